@@ -1,0 +1,51 @@
+#include "platform/routine/frame_pool.h"
+
+#include <array>
+#include <new>
+#include <vector>
+
+namespace plumora::detail {
+namespace {
+
+// Size classes of 64-byte steps up to 4 KiB; larger frames (rare) go to the heap directly.
+constexpr std::size_t kStep = 64;
+constexpr std::size_t kClasses = 64;
+
+std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+struct SizeClass {
+  std::vector<void*> free;
+  std::size_t made = 0;  // frames of this class ever made; the free list can always hold them
+};
+
+std::array<SizeClass, kClasses + 1>& Classes() {
+  static std::array<SizeClass, kClasses + 1> classes;
+  return classes;
+}
+
+}  // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+  std::size_t c = ClassOf(size);
+  if (c > kClasses) return ::operator new(size);
+  SizeClass& sc = Classes()[c];
+  if (!sc.free.empty()) {
+    void* frame = sc.free.back();
+    sc.free.pop_back();
+    return frame;
+  }
+  // Reserve the slot this frame will return to now, so freeing never allocates.
+  if (sc.free.capacity() < ++sc.made) sc.free.reserve(sc.made * 2);
+  return ::operator new(c * kStep);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) {
+  std::size_t c = ClassOf(size);
+  if (c > kClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  Classes()[c].free.push_back(frame);
+}
+
+}  // namespace plumora::detail

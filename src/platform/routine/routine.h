@@ -1,0 +1,87 @@
+#pragma once
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+#include "platform/routine/frame_pool.h"
+
+namespace plumora {
+
+/// What a suspended routine waits for.
+struct RoutineWait {
+  enum class Kind { NextFrame, ScaledSeconds, RealSeconds };
+  Kind kind = Kind::NextFrame;
+  float seconds = 0;
+};
+
+/// A timed routine: a coroutine owned by a behaviour and resumed by the engine after the
+/// every-frame calls. Write it as a member function returning `Routine` that uses
+/// `co_await WaitSeconds{t}`, `co_await WaitRealSeconds{t}` or `co_await NextFrame{}`, and
+/// start it with `Behaviour::StartRoutine`. It ends with its owner's deactivation or
+/// destruction, or when stopped through its handle.
+class Routine {
+ public:
+  struct promise_type {
+    RoutineWait wait;
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    [[noreturn]] void unhandled_exception() { std::terminate(); }
+    static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) { detail::FreeRoutineFrame(frame, size); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  Routine& operator=(Routine&&) = delete;
+  Routine(const Routine&) = delete;
+  ~Routine() {
+    if (handle_) handle_.destroy();
+  }
+
+  /// Hands the coroutine to the scheduler, which destroys it when it ends.
+  Handle Release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Handle handle_;
+};
+
+namespace detail {
+/// Shared body of the three awaitables: record what to wait for, then suspend.
+struct RoutineAwaiter {
+  RoutineWait wait;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
+  void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+/// Resumes once the scaled clock has advanced by `seconds` (never under a time scale of 0).
+struct WaitSeconds : detail::RoutineAwaiter {
+  explicit WaitSeconds(float seconds) : RoutineAwaiter{{RoutineWait::Kind::ScaledSeconds, seconds}} {}
+};
+/// Resumes once `seconds` of real time have passed, whatever the time scale.
+struct WaitRealSeconds : detail::RoutineAwaiter {
+  explicit WaitRealSeconds(float seconds) : RoutineAwaiter{{RoutineWait::Kind::RealSeconds, seconds}} {}
+};
+/// Resumes at the next frame.
+struct NextFrame : detail::RoutineAwaiter {
+  NextFrame() : RoutineAwaiter{{RoutineWait::Kind::NextFrame, 0}} {}
+};
+
+/// Names a started routine so it can be stopped. Zero names none.
+struct RoutineId {
+  std::uint64_t value = 0;
+  explicit operator bool() const { return value != 0; }
+  bool operator==(const RoutineId&) const = default;
+};
+
+}  // namespace plumora
