@@ -1,0 +1,24 @@
+#include "platform/storage/memory_settings.h"
+
+namespace plumora {
+
+std::optional<StoredValue> MemorySettings::Read(std::string_view key) {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void MemorySettings::Write(std::string_view key, const StoredValue& value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+
+bool MemorySettings::Has(std::string_view key) { return values_.find(key) != values_.end(); }
+
+void MemorySettings::Delete(std::string_view key) {
+  auto found = values_.find(key);
+  if (found != values_.end()) values_.erase(found);
+}
+
+bool MemorySettings::Save() { return true; }
+
+}  // namespace plumora

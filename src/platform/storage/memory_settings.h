@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/storage/settings_backend.h"
+
+namespace plumora {
+
+/// Stored settings that last as long as the process: the backend of unit tests.
+class MemorySettings final : public SettingsBackend {
+ public:
+  std::optional<StoredValue> Read(std::string_view key) override;
+  void Write(std::string_view key, const StoredValue& value) override;
+  bool Has(std::string_view key) override;
+  void Delete(std::string_view key) override;
+  /// Nothing to flush; always true.
+  bool Save() override;
+
+ private:
+  std::map<std::string, StoredValue, std::less<>> values_;
+};
+
+}  // namespace plumora

@@ -1,0 +1,150 @@
+#include "platform/storage/stored_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <variant>
+
+#include "platform/log/log.h"
+#include "platform/storage/settings_backend.h"
+#include "support/temp_dir.h"
+
+namespace plumora {
+namespace {
+
+enum class Backend { Memory, Sqlite };
+
+void PrintTo(Backend backend, std::ostream* out) { *out << (backend == Backend::Memory ? "Memory" : "Sqlite"); }
+
+class StoredSettingsTest : public testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    Log::ClearCapture();
+    if (GetParam() == Backend::Sqlite) {
+      ASSERT_TRUE(StoredSettings::UseSqlite(dir_.Path()));
+    } else {
+      StoredSettings::UseMemory();
+    }
+  }
+  // Lets go of the file before the directory is removed.
+  void TearDown() override { StoredSettings::UseMemory(); }
+
+  test::TempDir dir_;
+};
+
+// Sentinels that no case stores, so a read that falls back is told apart from a stored value.
+constexpr int kNoInt = 0x5eed;
+constexpr float kNoFloat = -12.25f;
+const char* const kNoString = "<none>";
+
+// What the three typed reads of one key give; floats compare by bits so -0 and 0 differ.
+struct Reads {
+  int number;
+  float real;
+  std::string text;
+  bool operator==(const Reads& other) const {
+    return number == other.number && std::bit_cast<std::uint32_t>(real) == std::bit_cast<std::uint32_t>(other.real) &&
+           text == other.text;
+  }
+};
+
+void PrintTo(const Reads& reads, std::ostream* out) {
+  *out << "{int " << reads.number << ", float " << reads.real << ", string \"" << reads.text << "\"}";
+}
+
+Reads ReadAll(std::string_view key) {
+  return {StoredSettings::GetInt(key, kNoInt), StoredSettings::GetFloat(key, kNoFloat),
+          StoredSettings::GetString(key, kNoString)};
+}
+
+// What a missing key reads as.
+const Reads kMissing{kNoInt, kNoFloat, kNoString};
+
+// A stored value reads back under its own type and as the default under the other two.
+Reads Expected(const StoredValue& value) {
+  Reads reads = kMissing;
+  if (const int* number = std::get_if<int>(&value)) reads.number = *number;
+  if (const float* real = std::get_if<float>(&value)) reads.real = *real;
+  if (const std::string* text = std::get_if<std::string>(&value)) reads.text = *text;
+  return reads;
+}
+
+void Store(std::string_view key, const StoredValue& value) {
+  if (const int* number = std::get_if<int>(&value)) StoredSettings::SetInt(key, *number);
+  if (const float* real = std::get_if<float>(&value)) StoredSettings::SetFloat(key, *real);
+  if (const std::string* text = std::get_if<std::string>(&value)) StoredSettings::SetString(key, *text);
+}
+
+struct Case {
+  std::string key;
+  StoredValue value;
+};
+
+const Case kCases[] = {
+    {"currency", 0},
+    {"Highscore", 987654},
+    {"ID", -1},
+    {"int max", INT_MAX},
+    {"int min", INT_MIN},
+    {"soundVolume", 1.0f},
+    {"musicVolume", 0.3f},
+    {"negative zero", -0.0f},
+    {"tiny", std::numeric_limits<float>::denorm_min()},
+    {"lowest", std::numeric_limits<float>::lowest()},
+    {"infinity", std::numeric_limits<float>::infinity()},
+    {"unlockedSkins", std::string("1000010")},
+    {"empty", std::string()},
+    {"utf-8", std::string("Größe ✓ 🐦")},
+    {"inner nul", std::string("a\0b", 3)},
+    {"long", std::string(100000, 'x')},
+    {"it's \"quoted\"'); DROP TABLE settings; --", std::string("'); DELETE FROM settings; --")},
+    {"", 5},
+};
+
+TEST_P(StoredSettingsTest, EachValueReadsBackUnderItsOwnTypeOnly) {
+  for (const Case& c : kCases) Store(c.key, c.value);
+  // Read after all writes, so no write may have disturbed another key.
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("key \"" + c.key + "\"");
+    EXPECT_TRUE(StoredSettings::HasKey(c.key));
+    EXPECT_EQ(ReadAll(c.key), Expected(c.value));
+  }
+  EXPECT_TRUE(StoredSettings::Save());
+  EXPECT_TRUE(Log::Captured().empty());
+}
+
+TEST_P(StoredSettingsTest, AKeyCanBeMissingRetypedAndDeleted) {
+  EXPECT_FALSE(StoredSettings::HasKey("levelIdAd"));
+  EXPECT_EQ(ReadAll("levelIdAd"), kMissing);
+
+  StoredSettings::SetInt("levelIdAd", 3);
+  StoredSettings::SetInt("levelIdAd", 4);
+  EXPECT_EQ(ReadAll("levelIdAd"), Expected(4));
+
+  StoredSettings::SetString("levelIdAd", "four");
+  EXPECT_EQ(ReadAll("levelIdAd"), Expected(std::string("four")));
+
+  StoredSettings::DeleteKey("levelIdAd");
+  StoredSettings::DeleteKey("levelIdAd");
+  EXPECT_FALSE(StoredSettings::HasKey("levelIdAd"));
+  EXPECT_EQ(ReadAll("levelIdAd"), kMissing);
+}
+
+TEST_P(StoredSettingsTest, NaNIsRefusedAndTheOldValueKept) {
+  StoredSettings::SetFloat("musicVolume", 0.5f);
+  StoredSettings::SetFloat("musicVolume", std::nanf(""));
+  EXPECT_EQ(StoredSettings::GetFloat("musicVolume", 1.0f), 0.5f);
+  EXPECT_EQ(Log::Count(LogLevel::Error, "storage: refused to store NaN under \"musicVolume\""), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoredSettingsTest, testing::Values(Backend::Memory, Backend::Sqlite),
+                         [](const testing::TestParamInfo<Backend>& tested) {
+                           return tested.param == Backend::Memory ? "Memory" : "Sqlite";
+                         });
+
+}  // namespace
+}  // namespace plumora
