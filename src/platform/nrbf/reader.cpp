@@ -1,0 +1,22 @@
+#include "platform/nrbf/reader.h"
+
+#include <utility>
+
+#include "platform/log/log.h"
+#include "platform/nrbf/cursor.h"
+#include "platform/nrbf/reader_passes.h"
+
+namespace plumora {
+
+NrbfReadResult ReadNrbf(std::span<const std::uint8_t> bytes, const NrbfSchema& schema) {
+  NrbfReadResult result;
+  try {
+    result.graph.emplace(nrbf::LinkGraph(nrbf::ParseRecords(bytes, schema), schema));
+  } catch (const nrbf::FormatError& error) {
+    result.error = error.what();
+    Log::Error("nrbf: " + result.error);
+  }
+  return result;
+}
+
+}  // namespace plumora
