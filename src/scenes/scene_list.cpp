@@ -1,1 +1,9 @@
-// placeholder until the scene registry lands
+#include "scenes/scene_list.h"
+
+#include "scenes/empty_scene.h"
+
+namespace plumora {
+
+void RegisterScenes(Engine& engine) { RegisterEmptyScene(engine); }
+
+}  // namespace plumora

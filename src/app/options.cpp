@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <vector>
+
+namespace plumora {
+
+namespace {
+constexpr int kUsageError = 2;
+
+std::string OneLine(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+// A count of frames: a whole number of at least 1, said plainly when it is not.
+const CLI::Validator kWholeCount(
+    [](std::string& text) -> std::string {
+      std::size_t used = 0;
+      long value = 0;
+      try {
+        value = std::stol(text, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != text.size() || used == 0) return "'" + text + "' is not a whole number";
+      if (value < 1 || value > 100000000) return "'" + text + "' must be between 1 and 100000000";
+      return {};
+    },
+    "COUNT");
+
+std::optional<std::string> Check(const Options& o) {
+  if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
+  if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
+  if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
+    return "--at-frame " + std::to_string(*o.atFrame) + " is after the last frame (" + std::to_string(*o.frames) + ")";
+  }
+  if (o.screenshot) {
+    std::filesystem::path shot(*o.screenshot);
+    if (shot.extension() != ".png") return "--screenshot: '" + *o.screenshot + "' must name a .png file";
+    std::filesystem::path dir = shot.has_parent_path() ? shot.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+      return "--screenshot: directory '" + dir.string() + "' does not exist";
+    }
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* const* argv) {
+  Options o;
+  CLI::App app{"Plumora: a bird, four colours and a sky full of rings.", "plumora"};
+  app.add_flag("--headless", o.headless, "Run without a display and print one JSON line");
+  app.add_option("--frames", o.frames, "Frames to run, then quit")->check(kWholeCount);
+  app.add_option("--scene", o.scene, "Scene to start in");
+  app.add_option("--seed", o.seed, "Random seed (headless runs default to 1)");
+  app.add_flag("--autopilot", o.autopilot, "Let the autopilot play");
+  app.add_option("--data-dir", o.dataDir, "Directory for settings and save files");
+  app.add_option("--screenshot", o.screenshot, "Write the picture of a frame to FILE.png");
+  app.add_option("--at-frame", o.atFrame, "Frame to take the screenshot at (default: the last)")
+      ->check(kWholeCount);
+  app.add_option("--fps", o.fps, "Simulated frames per second of a headless run")->check(CLI::Range(1.0, 1000.0));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return CommandLineExit{0, app.help()};
+  } catch (const CLI::ParseError& e) {
+    return CommandLineExit{kUsageError, "plumora: " + OneLine(e.what()) + " (see --help)"};
+  }
+  if (auto problem = Check(o)) return CommandLineExit{kUsageError, "plumora: " + *problem};
+  return o;
+}
+
+}  // namespace plumora

@@ -1,1 +1,0 @@
-// The app shell's library; the command line and front-end wiring join it.

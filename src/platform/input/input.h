@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/math.h"
+#include "platform/core/module.h"
+
+namespace plumora {
+
+/// Where a touch is in its life during the current frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger (or the mouse acting as one) during the current frame. Positions are in
+/// screen pixels with the origin at the bottom-left corner, y up.
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{};
+  Vec2 deltaPosition{};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+/// The keys the game reads.
+enum class Key : std::uint8_t { Space, A, Escape, Back, Return, Left, Right, Up, Down, Count };
+
+/// Everything input says about one frame. Fixed size: sampling never allocates.
+struct InputFrame {
+  static constexpr int kMaxTouches = 10;
+  std::array<Touch, kMaxTouches> touches{};
+  int touchCount = 0;
+  /// A primary press (a tap, or the left mouse button) began this frame.
+  bool primaryPressBegan = false;
+  /// The primary press is held this frame.
+  bool primaryHeld = false;
+  /// Where the primary press is, in screen pixels (bottom-left origin).
+  Vec2 primaryPosition{};
+  std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown{};  // pressed this frame
+  std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld{};
+};
+
+/// Where a frame's input comes from: the live devices or a script.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  /// Fills `frame` with this frame's input (called once, at the frame's start).
+  virtual void Sample(InputFrame& frame) = 0;
+};
+
+/// The input module: samples its source at the start of each frame; behaviours read the
+/// frame through the static queries, which read nothing while no input module exists.
+class Input : public EngineModule {
+ public:
+  explicit Input(std::unique_ptr<InputSource> source);
+  ~Input() override;
+
+  void BeginFrame() override;
+  InputSource& Source() { return *source_; }
+
+  static int TouchCount();
+  /// The touch at `index` (0 .. TouchCount() - 1).
+  static const Touch& GetTouch(int index);
+  static bool PrimaryPressBegan();
+  static bool PrimaryHeld();
+  static Vec2 PrimaryPosition();
+  /// The key went down this frame.
+  static bool GetKeyDown(Key key);
+  /// The key is held this frame.
+  static bool GetKey(Key key);
+  /// This frame's whole input.
+  static const InputFrame& Frame();
+
+ private:
+  std::unique_ptr<InputSource> source_;
+  InputFrame frame_{};
+};
+
+}  // namespace plumora

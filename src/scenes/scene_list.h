@@ -1,0 +1,13 @@
+#pragma once
+
+namespace plumora {
+
+class Engine;
+
+/// The scene the game opens in.
+inline constexpr const char* kStartScene = "Empty";
+
+/// Registers every scene recipe of the game with `engine`.
+void RegisterScenes(Engine& engine);
+
+}  // namespace plumora

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+namespace plumora {
+namespace {
+
+using test::RunProcess;
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, GiveOneClearLineAndExitTwo) {
+  std::vector<const char*> argv{"plumora"};
+  for (const std::string& a : GetParam().args) argv.push_back(a.c_str());
+  auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  ASSERT_TRUE(std::holds_alternative<CommandLineExit>(parsed));
+  const auto& exit = std::get<CommandLineExit>(parsed);
+  EXPECT_EQ(exit.code, 2);
+  EXPECT_EQ(exit.message.find('\n'), std::string::npos);
+  EXPECT_NE(exit.message.find(GetParam().message), std::string::npos) << exit.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLines,
+    ::testing::Values(BadLine{{"--frames", "abc"}, "--frames: 'abc' is not a whole number"},
+                      BadLine{{"--frames", "0"}, "must be between 1"},
+                      BadLine{{"--headless"}, "--headless needs --frames"},
+                      BadLine{{"--fps", "0", "--frames", "3"}, "--fps"},
+                      BadLine{{"--frames", "5", "--screenshot", "a.png", "--at-frame", "9"}, "after the last frame"},
+                      BadLine{{"--frames", "5", "--screenshot", "a.bmp"}, "must name a .png file"},
+                      BadLine{{"--frames", "5", "--screenshot", "/no/such/dir/a.png"}, "does not exist"},
+                      BadLine{{"--at-frame", "2", "--frames", "5"}, "--at-frame needs --screenshot"},
+                      BadLine{{"--bogus"}, "--bogus"}));
+
+TEST(CommandLine, ReadsAFullHeadlessLine) {
+  const char* argv[] = {"plumora", "--headless", "--frames", "600", "--scene", "Game", "--seed", "7", "--autopilot",
+                        "--fps", "30"};
+  auto parsed = ParseCommandLine(11, argv);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+  const auto& o = std::get<Options>(parsed);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 600);
+  EXPECT_EQ(o.scene, "Game");
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_TRUE(o.autopilot);
+  EXPECT_DOUBLE_EQ(o.fps, 30);
+}
+
+TEST(HeadlessRun, PrintsOneJsonLine) {
+  test::TempDir data;
+  auto run = RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "600", "--scene", "Empty", "--data-dir",
+                                         data.Path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "exactly one line";
+  auto line = nlohmann::json::parse(run.out);
+  EXPECT_EQ(line["frames"], 600);
+  EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 10.0);
+  EXPECT_EQ(line["scene"], "Empty");
+  for (const char* key : {"wall_ms", "score", "coins", "deaths"}) EXPECT_TRUE(line.contains(key)) << key;
+}
+
+TEST(HeadlessRun, StartUpFailuresExitNonZeroWithOneLine) {
+  test::TempDir data;
+  const std::string dir = data.Path().string();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  };
+  std::filesystem::create_directories(data / "file-parent");
+  { std::ofstream(data / "plain-file") << "x"; }
+  const std::vector<Case> cases = {
+      {{"--headless", "--frames", "3", "--scene", "Nowhere", "--data-dir", dir}, 2, "unknown scene 'Nowhere'"},
+      {{"--headless", "--frames", "3", "--data-dir", (data / "plain-file").string()}, 1, "not a directory"},
+      {{"--frames", "abc"}, 2, "'abc' is not a whole number"},
+  };
+  for (const Case& c : cases) {
+    auto run = RunProcess(PLUMORA_BINARY, c.args);
+    EXPECT_EQ(run.exitCode, c.code) << c.message;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace plumora
