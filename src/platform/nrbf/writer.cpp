@@ -21,7 +21,7 @@ class Writer {
   std::vector<std::uint8_t> Run() {
     NrbfRef root = graph_.RootRef();
     PLUMORA_ASSERT(root.node >= 0, "WriteNrbf needs a graph with a root: call SetRoot");
-    std::int32_t rootId = Assign(root);
+    std::int32_t rootId = Identify(root).id;
     Code(Record::SerializedStreamHeader);
     Int32(rootId);
     Int32(-1);
@@ -38,7 +38,22 @@ class Writer {
   }
 
  private:
-  std::int32_t Assign(NrbfRef ref) { return ids_[ref.node] = next_++; }
+  struct Identity {
+    std::int32_t id;
+    bool isNew;
+  };
+
+  /// The ID of a node, as BinaryFormatter's ID generator gives it: every look-up spends one
+  /// number, even of a node already written (which keeps its ID), except a look-up of the
+  /// very node looked up last. The gaps this leaves are part of the exact bytes.
+  Identity Identify(NrbfRef ref) {
+    if (ref == previous_) return {ids_[ref.node], false};
+    previous_ = ref;
+    std::int32_t number = next_++;
+    if (ids_[ref.node] != 0) return {ids_[ref.node], false};
+    ids_[ref.node] = number;
+    return {number, true};
+  }
 
   void Byte(std::uint8_t value) { out_.push_back(value); }
   void Code(Record record) { Byte(static_cast<std::uint8_t>(record)); }
@@ -71,6 +86,7 @@ class Writer {
   std::int32_t Library() {
     if (libraryId_ == 0) {
       libraryId_ = next_++;
+      previous_ = NrbfRef{};  // the last look-up was the library's name, not a node
       Code(Record::BinaryLibrary);
       Int32(libraryId_);
       String(graph_.Schema().library);
@@ -142,22 +158,17 @@ class Writer {
       Code(Record::ObjectNull);
       return;
     }
-    if (ids_[ref->node] != 0) {
-      Code(Record::MemberReference);
-      Int32(ids_[ref->node]);
-      return;
-    }
-    std::int32_t id = Assign(*ref);
+    Identity identity = Identify(*ref);
     const NrbfNode& node = graph_.Node(*ref);
-    if (node.kind == NrbfNodeKind::String) {
+    if (identity.isNew && node.kind == NrbfNodeKind::String) {
       Code(Record::BinaryObjectString);
-      Int32(id);
+      Int32(identity.id);
       String(node.text);
       return;
     }
-    queue_.push_back(*ref);
+    if (identity.isNew) queue_.push_back(*ref);
     Code(Record::MemberReference);
-    Int32(id);
+    Int32(identity.id);
   }
 
   void PrimitiveArrayHeader(NrbfRef ref, std::size_t length, nrbf::PrimitiveType type) {
@@ -208,6 +219,7 @@ class Writer {
   std::vector<std::int32_t> metadata_;  // per class: ID of the object that carries its metadata
   std::deque<NrbfRef> queue_;
   std::int32_t next_ = 1;
+  NrbfRef previous_;
   std::int32_t libraryId_ = 0;
 };
 

@@ -1,0 +1,56 @@
+#include "save_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "save_schemas.h"
+
+namespace plumora {
+namespace {
+
+const SaveFileKind kKinds[] = {
+    {"powerups", "power-up table", "PowerUpData", &PowerUpsSchema},
+    {"achievements", "achievement list", "AchievementsData", &AchievementsSchema},
+};
+
+bool Mentions(std::span<const std::uint8_t> bytes, std::string_view name) {
+  return std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) != bytes.end();
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> LoadFileBytes(const std::filesystem::path& path, std::string& error) {
+  std::error_code code;
+  std::uintmax_t size = std::filesystem::file_size(path, code);
+  if (code) {
+    error = "cannot read " + path.string() + ": " + code.message();
+    return std::nullopt;
+  }
+  if (size > kMaxSaveFileBytes) {
+    error = path.string() + " is " + std::to_string(size) + " bytes, more than any save file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    error = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+SaveFileRead ReadSaveFile(std::span<const std::uint8_t> bytes) {
+  SaveFileRead best;
+  for (const SaveFileKind& kind : kKinds) {
+    NrbfReadResult result = ReadNrbf(bytes, kind.schema());
+    if (result.graph) return {&kind, std::move(result)};
+    if (!best.kind || (!Mentions(bytes, best.kind->rootClass) && Mentions(bytes, kind.rootClass))) {
+      best = {&kind, std::move(result)};
+    }
+  }
+  return best;
+}
+
+}  // namespace plumora
