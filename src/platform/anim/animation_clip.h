@@ -28,7 +28,9 @@ class AnimValue {
   AnimValue(Color c) : kind_(Kind::Color), x_(c.r), y_(c.g), z_(c.b), w_(c.a) {}  // NOLINT
   AnimValue(bool on) : kind_(Kind::Bool), x_(on ? 1.0f : 0.0f) {}  // NOLINT
 
+  /// What the value was made from, which the track's property must take.
   Kind GetKind() const { return kind_; }
+  /// The value read as a float, a Vec3, a Color or a bool.
   float AsFloat() const { return x_; }
   Vec3 AsVec3() const { return {x_, y_, z_}; }
   Color AsColor() const { return {x_, y_, z_, w_}; }
@@ -106,6 +108,7 @@ class AnimationClip {
 
   /// Seconds from the first frame to the last.
   float Duration() const { return duration_; }
+  /// In the order they were added.
   const std::vector<AnimationTrack>& Tracks() const { return tracks_; }
   /// In time order; events at the same time keep the order they were added in.
   const std::vector<ClipEvent>& Events() const { return events_; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
@@ -63,6 +64,8 @@ struct AnimatorTransitionDef {
 /// - Frame order: everything happens in the animator's Update, which first takes at most
 ///   one transition, then advances the state's clip by the frame time (scaled or
 ///   unscaled, see `updateMode`), calling the clip events it crosses, then writes the pose.
+///   Only one transition is taken per Update. A clip event that sets a trigger is heard at
+///   the next Update; one that calls Play switches at once and ends the old clip's events.
 ///   A trigger or bool set earlier in the frame (fixed steps, physics events, Start, the
 ///   Update of behaviours created before the animator) shows in this frame; one set later
 ///   (the Update of later behaviours, routines, delayed calls, LateUpdate) in the next.
@@ -90,12 +93,16 @@ class Animator : public Behaviour {
   Animator& BindEvent(std::string name, T* target, void (C::*method)());
 
   // ---- driving (game code) ---------------------------------------------------------------
+  /// Sets the trigger until a transition consumes it.
   void SetTrigger(std::string_view name);
+  /// Clears the trigger without taking a transition.
   void ResetTrigger(std::string_view name);
+  /// Sets the bool; it holds until set again.
   void SetBool(std::string_view name, bool value);
   /// The bool's value; false for an unknown name.
   bool GetBool(std::string_view name) const;
-  /// Jumps to the start of `stateName` now; unknown names are logged and ignored.
+  /// Jumps to the start of `stateName` now and writes its first frame; unknown names are
+  /// logged and ignored. Played while disabled, the state is kept when enabled again.
   void Play(std::string_view stateName);
 
   // ---- reading ---------------------------------------------------------------------------
