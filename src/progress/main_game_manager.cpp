@@ -1,0 +1,159 @@
+#include "progress/main_game_manager.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/log/log.h"
+#include "platform/storage/stored_settings.h"
+
+namespace plumora {
+namespace {
+
+constexpr const char* kSkinsKey = "unlockedSkins";
+constexpr const char* kLevelsKey = "unlockedLevels";
+constexpr const char* kDoneKey = "doneLevels";
+constexpr const char* kCurrencyKey = "currency";
+constexpr const char* kSelectedSkinKey = "selectedSkin";
+// What a string key reads before the game ever stored it.
+constexpr const char* kMissing = "no";
+
+template <typename Record>
+std::string Flags(const std::vector<Record>& records, bool Record::*flag) {
+  std::string flags;
+  flags.reserve(records.size());
+  for (const Record& record : records) flags.push_back(record.*flag ? '1' : '0');
+  return flags;
+}
+
+// Makes the stored string under `key` at least as long as the catalogue: `created` on the
+// first start, else the stored characters followed by the tail of `appended`. Nothing the
+// player has is ever shortened or changed, even by an older, shorter catalogue.
+void SyncStoredFlags(const char* key, const std::string& created, const std::string& appended) {
+  std::string stored = StoredSettings::GetString(key, kMissing);
+  if (stored == kMissing) {
+    StoredSettings::SetString(key, created);
+    return;
+  }
+  if (stored.size() == created.size()) return;
+  if (stored.size() < appended.size()) stored.append(appended, stored.size());
+  StoredSettings::SetString(key, stored);
+}
+
+// The second bound only matters when a settings write failed and left a short string.
+bool Within(int ID, std::size_t catalogueSize, const std::string& flags) {
+  if (ID >= 0 && static_cast<std::size_t>(ID) < catalogueSize && static_cast<std::size_t>(ID) < flags.size()) {
+    return true;
+  }
+  Log::Error("Wrong ID: out of bounds!");
+  return false;
+}
+
+void StoreFlag(std::string& flags, const char* key, int ID) {
+  flags[static_cast<std::size_t>(ID)] = '1';
+  StoredSettings::SetString(key, flags);
+}
+
+}  // namespace
+
+void MainGameManager::OnCreate() {
+  Engine& engine = gameObject().GetEngine();
+  if (!instance) {
+    instance = this;
+  } else if (instance.Get() != this) {
+    // Goes at the end of this step; the copy still runs the rest, as the first one did.
+    engine.Destroy(&gameObject());
+  }
+  engine.DontDestroyOnLoad(gameObject());
+
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i].ID = static_cast<int>(i);
+  for (std::size_t i = 0; i < skins.size(); ++i) skins[i].ID = static_cast<int>(i);
+
+  const std::string skinFlags = Flags(skins, &Skin::unlocked);
+  const std::string levelFlags = Flags(levels, &Level::unlocked);
+  SyncStoredFlags(kSkinsKey, skinFlags, skinFlags);
+  SyncStoredFlags(kLevelsKey, levelFlags, levelFlags);
+  // A level added by an update has not been played, whatever its record says.
+  SyncStoredFlags(kDoneKey, Flags(levels, &Level::levelDone), std::string(levels.size(), '0'));
+
+  unlockedSkins = StoredSettings::GetString(kSkinsKey, "");
+  unlockedLevels = StoredSettings::GetString(kLevelsKey, "");
+  doneLevels = StoredSettings::GetString(kDoneKey, "");
+  selectedSkin = StoredSettings::GetInt(kSelectedSkinKey, 0);
+  currency = StoredSettings::GetInt(kCurrencyKey, 0);
+
+  // The engine has no unsubscribe; a disabled store simply does not react.
+  engine.SubscribeSceneLoaded(*this, [this](const std::string& scene) {
+    if (IsActiveAndEnabled()) OnLevelFinishedLoading(scene);
+  });
+}
+
+void MainGameManager::OnLevelFinishedLoading(const std::string& /*scene*/) {
+  // "Menu" refreshes the menu's coin display and plays the menu music, "Game" plays the game
+  // music: both land here with the menu controller and the audio manager.
+}
+
+void MainGameManager::UnlockSkin(int ID) {
+  if (!Within(ID, skins.size(), unlockedSkins)) return;
+  if (unlockedSkins[static_cast<std::size_t>(ID)] == '1') {
+    Log::Info("Cannot buy twice. Check implementation in SkinShop.");
+    return;
+  }
+  StoreFlag(unlockedSkins, kSkinsKey, ID);
+}
+
+void MainGameManager::LevelDone(int ID) { MarkLevel(doneLevels, kDoneKey, ID); }
+void MainGameManager::UnlockLevel(int ID) { MarkLevel(unlockedLevels, kLevelsKey, ID); }
+
+void MainGameManager::MarkLevel(std::string& flags, const char* key, int ID) {
+  if (!Within(ID, levels.size(), flags)) return;
+  if (flags[static_cast<std::size_t>(ID)] != '0') return;
+  StoreFlag(flags, key, ID);
+}
+
+void MainGameManager::SetCurrentPlayingLevel(int ID) { currentPlayingLevel = ID; }
+int MainGameManager::GetCurrentPlayingLevel() const { return currentPlayingLevel; }
+
+bool MainGameManager::IsSkinUnlocked(int ID) const {
+  return ID >= 0 && static_cast<std::size_t>(ID) < unlockedSkins.size() &&
+         unlockedSkins[static_cast<std::size_t>(ID)] == '1';
+}
+
+bool MainGameManager::WithDrawMoney(int cost) {
+  if (currency < cost) return false;
+  currency -= cost;
+  StoreCurrency();
+  return true;
+}
+
+void MainGameManager::IncrementCurrency() { IncrementCurrency(1); }
+
+void MainGameManager::IncrementCurrency(int amount) {
+  currency += amount;
+  StoreCurrency();
+}
+
+void MainGameManager::StoreCurrency() { StoredSettings::SetInt(kCurrencyKey, currency); }
+
+int MainGameManager::GetCurrency() const { return currency; }
+const std::string& MainGameManager::GetUnlockedSkins() const { return unlockedSkins; }
+const std::string& MainGameManager::GetUnlockedLevels() const { return unlockedLevels; }
+const std::string& MainGameManager::GetDoneLevels() const { return doneLevels; }
+int MainGameManager::GetSelectedSkin() const { return selectedSkin; }
+
+void MainGameManager::SetSelectedSkin(int ID) {
+  selectedSkin = ID;
+  StoredSettings::SetInt(kSelectedSkinKey, selectedSkin);
+}
+
+bool MainGameManager::GetNewHighScoreHome() const { return newHighScoreHome; }
+void MainGameManager::SetNewHighScoreHome(bool b) { newHighScoreHome = b; }
+
+const SpriteAsset& MainGameManager::GetCompleteSkinImage(int skin_id) const {
+  static const SpriteAsset kNone;
+  if (skin_id >= 0 && static_cast<std::size_t>(skin_id) < skins.size()) {
+    return skins[static_cast<std::size_t>(skin_id)].complete;
+  }
+  Log::Info("Skin out of bound. Wrong entry in database? Not updated game? Will return default skin 0.");
+  return skins.empty() ? kNone : skins.front().complete;
+}
+
+}  // namespace plumora
