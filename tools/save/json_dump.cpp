@@ -24,8 +24,8 @@ class Printer {
     return true;
   }
 
-  // Recursion follows the schema's member types, and cycles were refused on reading, so the
-  // depth is bounded by the schema, not by the file.
+  // Recursion follows the schema's member types and the reader refused cycles, so with the
+  // save files' schemas (three classes deep at most) the depth is bounded, whatever the file.
   std::optional<nlohmann::ordered_json> Object(NrbfObject object) {
     nlohmann::ordered_json members = nlohmann::ordered_json::object();
     for (const NrbfMember& member : object.Class().members) {

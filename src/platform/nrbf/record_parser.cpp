@@ -130,8 +130,8 @@ class RecordParser {
       }
       case Record::SystemClassWithMembers:
       case Record::ClassWithMembers:
-        in_.Fail(std::string("a ") + RecordName(record) + " record: classes must state their member types");
-      default: in_.Fail(std::string("a ") + RecordName(record) + " record outside any object");
+        in_.Fail(std::string("record ") + RecordName(record) + ": classes must state their member types");
+      default: in_.Fail(std::string("record ") + RecordName(record) + " outside any object");
     }
   }
 
@@ -212,7 +212,8 @@ class RecordParser {
           frames_.push_back(inner);
           return;
         }
-        default: in_.Fail(std::string("a ") + RecordName(record) + " record where a value belongs");
+        // Arrays among them: the format lets only classes and strings stand inline.
+        default: in_.Fail(std::string("record ") + RecordName(record) + " where a value belongs");
       }
     }
   }
