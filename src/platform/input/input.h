@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,10 @@ struct Touch {
 /// The keys the game reads.
 enum class Key : std::uint8_t { Space, A, Escape, Back, Return, Left, Right, Up, Down, Count };
 
+/// Number of keys in `Key`, and a key's slot in per-key tables.
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+constexpr std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key); }
+
 /// Everything input says about one frame. Fixed size: sampling never allocates.
 struct InputFrame {
   static constexpr int kMaxTouches = 10;
@@ -34,8 +39,10 @@ struct InputFrame {
   bool primaryHeld = false;
   /// Where the primary press is, in screen pixels (bottom-left origin).
   Vec2 primaryPosition{};
-  std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown{};  // pressed this frame
-  std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld{};
+  /// The key went down this frame.
+  std::array<bool, kKeyCount> keyDown{};
+  /// The key is held this frame.
+  std::array<bool, kKeyCount> keyHeld{};
 };
 
 /// Where a frame's input comes from: the live devices or a script.
@@ -48,19 +55,26 @@ class InputSource {
 
 /// The input module: samples its source at the start of each frame; behaviours read the
 /// frame through the static queries, which read nothing while no input module exists.
+/// Add it first, so that the frame is sampled before any other module's BeginFrame.
+/// @warning One input module at a time (one engine at a time).
 class Input : public EngineModule {
  public:
   explicit Input(std::unique_ptr<InputSource> source);
   ~Input() override;
 
   void BeginFrame() override;
+  /// The source this module samples (a ScriptedInput in tests and the autopilot).
   InputSource& Source() { return *source_; }
 
+  /// Fingers on the screen this frame, including those lifted this frame.
   static int TouchCount();
   /// The touch at `index` (0 .. TouchCount() - 1).
   static const Touch& GetTouch(int index);
+  /// A primary press (a tap, or the left mouse button) began this frame.
   static bool PrimaryPressBegan();
+  /// A primary press is held this frame.
   static bool PrimaryHeld();
+  /// Where the primary press is (or last was), in screen pixels from the bottom-left.
   static Vec2 PrimaryPosition();
   /// The key went down this frame.
   static bool GetKeyDown(Key key);
