@@ -51,6 +51,7 @@ std::vector<Skin> LoadSkins(const std::filesystem::path& file = CatalogueFile("s
 std::vector<Level> LoadLevels(const std::filesystem::path& file = CatalogueFile("levels.json"));
 /// The power-up pictures of `file` ({"powerUpSprites": [[level 0, level 1, ...], ...]}, one
 /// list per power-up in EPowerUps order), read as strictly as the skins.
-std::vector<PowerUpSprites> LoadPowerUpSprites(const std::filesystem::path& file = CatalogueFile("powerup_sprites.json"));
+std::vector<PowerUpSprites> LoadPowerUpSprites(
+    const std::filesystem::path& file = CatalogueFile("powerup_sprites.json"));
 
 }  // namespace plumora

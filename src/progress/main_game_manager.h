@@ -52,6 +52,7 @@ class MainGameManager : public Behaviour {
   void LevelDone(int ID);
   /// Unlocks level `ID` and stores "unlockedLevels" (nothing when it already is).
   void UnlockLevel(int ID);
+  /// Plain set and get of `currentPlayingLevel`.
   void SetCurrentPlayingLevel(int ID);
   int GetCurrentPlayingLevel() const;
   /// True when skin `ID` is unlocked; false for any ID outside the stored string.
@@ -63,6 +64,7 @@ class MainGameManager : public Behaviour {
   void IncrementCurrency();
   /// `amount` more coins, stored at once.
   void IncrementCurrency(int amount);
+  /// The mirrored values.
   int GetCurrency() const;
   const std::string& GetUnlockedSkins() const;
   const std::string& GetUnlockedLevels() const;
@@ -70,6 +72,7 @@ class MainGameManager : public Behaviour {
   int GetSelectedSkin() const;
   /// Selects skin `ID` and stores "selectedSkin".
   void SetSelectedSkin(int ID);
+  /// Plain get and set of `newHighScoreHome`.
   bool GetNewHighScoreHome() const;
   void SetNewHighScoreHome(bool b);
   /// The whole-bird picture of skin `skin_id`; skin 0's (after an info line) for an ID the
