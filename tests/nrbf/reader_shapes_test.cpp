@@ -71,15 +71,16 @@ RecordBytes BoxList(std::int32_t id, std::int32_t itemsId, std::int32_t size) {
   return r;
 }
 
-NrbfGraph MustRead(const RecordBytes& r) {
+std::optional<NrbfGraph> Read(const RecordBytes& r) {
   NrbfReadResult read = ReadNrbf(r.bytes, BoxSchema());
   EXPECT_TRUE(read.graph) << read.error;
-  return read.graph ? std::move(*read.graph) : NrbfGraph(BoxSchema());
+  return std::move(read.graph);
 }
 
 TEST(NrbfReaderShapes, ReadsTheSmallestStream) {
-  NrbfGraph graph = MustRead(Minimal().End());
-  NrbfObject box = graph.Root();
+  std::optional<NrbfGraph> graph = Read(Minimal().End());
+  ASSERT_TRUE(graph);
+  NrbfObject box = graph->Root();
   EXPECT_EQ(box.Int32("count"), 7);
   for (const char* member : {"label", "next", "items", "weights"}) EXPECT_TRUE(box.IsNull(member));
 }
@@ -91,8 +92,9 @@ TEST(NrbfReaderShapes, ResolvesForwardReferencesToRecordsWrittenLater) {
   r.Byte(1).Int32(3).Int32(1).Int32(8).Null().Null().Null().Null();  // ClassWithId
   r.Text(5, "crate");
   r.Byte(7).Int32(6).Byte(0).Int32(1).Int32(2).Byte(0).Byte(11).Single(0.5f).Single(2);  // BinaryArray of Single
-  NrbfGraph graph = MustRead(r.End());
-  NrbfObject box = graph.Root();
+  std::optional<NrbfGraph> graph = Read(r.End());
+  ASSERT_TRUE(graph);
+  NrbfObject box = graph->Root();
   EXPECT_EQ(*box.String("label"), "crate");
   EXPECT_EQ(box.Object("next")->Int32("count"), 8);
   std::vector<std::optional<NrbfObject>> items = box.Objects("items");
@@ -110,8 +112,9 @@ TEST(NrbfReaderShapes, ReadsMembersDeclaredAsObjectAndObjectsInline) {
   r.Byte(12).Int32(9).String("Other.Library");    // a library declared right where it is needed
   Box(r, 4, {.libraryId = 9}).Int32(5).Null().Null().Null().Null();
   r.Null().Null();
-  NrbfGraph graph = MustRead(r.End());
-  NrbfObject box = graph.Root();
+  std::optional<NrbfGraph> graph = Read(r.End());
+  ASSERT_TRUE(graph);
+  NrbfObject box = graph->Root();
   EXPECT_EQ(box.Int32("count"), 42);
   EXPECT_EQ(*box.String("label"), "boxed");
   EXPECT_EQ(box.Object("next")->Int32("count"), 5);
@@ -124,10 +127,33 @@ TEST(NrbfReaderShapes, ReadsAListAsTheArrayOfItsUsedItems) {
   r.bytes.insert(r.bytes.end(), list.bytes.begin(), list.bytes.end());
   r.Byte(7).Int32(4).Byte(0).Int32(1).Int32(2).Byte(4).String("Box").Int32(2);
   r.Byte(1).Int32(5).Int32(1).Int32(8).Null().Null().Null().Null().Null();  // one box, one spare slot
-  NrbfGraph graph = MustRead(r.End());
-  std::vector<std::optional<NrbfObject>> items = graph.Root().Objects("items");
+  std::optional<NrbfGraph> graph = Read(r.End());
+  ASSERT_TRUE(graph);
+  std::vector<std::optional<NrbfObject>> items = graph->Root().Objects("items");
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->Int32("count"), 8);
+}
+
+// Objects inline in objects nest as deep as the file is long; the reader keeps them on a
+// heap stack, so a hundred thousand levels read like any other file.
+TEST(NrbfReaderShapes, ReadsObjectsNestedInlineAsDeepAsTheFileGoes) {
+  constexpr std::int32_t kDepth = 100000;
+  RecordBytes r = Start(0);
+  for (std::int32_t level = 1; level <= kDepth; ++level) {
+    r.Null();
+    r.Byte(1).Int32(level + 1).Int32(1).Int32(level);  // the next box, inline
+  }
+  r.Null().Null().Null().Null();  // the deepest box's other members
+  for (std::int32_t level = 0; level < kDepth; ++level) r.Null().Null();  // items and weights above it
+  std::optional<NrbfGraph> graph = Read(r.End());
+  ASSERT_TRUE(graph);
+  std::optional<NrbfObject> box = graph->Root();
+  std::int32_t deepest = 0;
+  while (box) {
+    deepest = box->Int32("count");
+    box = box->Object("next");
+  }
+  EXPECT_EQ(deepest, kDepth);
 }
 
 struct Refusal {
