@@ -1,53 +1,17 @@
-// Writing and reading the power-up save file ("/powerups"): a table of the shape the game
-// saves (eight records of seven members, two small arrays each, shared postfix strings).
+// The "/powerups" format on its own, without the disk: the first-start table written to the
+// file's bytes and read back with the checks that make it safe to index. The manager's whole
+// path, with the atomic replace, is measured in powerups_save_file.cpp.
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/writer.h"
+#include "progress/power_up.h"
+#include "progress/power_up_file.h"
 #include "support/alloc_counter.h"
 
 namespace plumora {
 namespace {
-
-const NrbfSchema& PowerUpSchema() {
-  static const NrbfSchema schema{
-      .library = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-      .classes = {{"PowerUpData", {{"powerUps", NrbfType::ObjectArray("PowerUp")}}},
-                  {"PowerUp",
-                   {{"powerUpDescription", NrbfType::String()},
-                    {"title", NrbfType::String()},
-                    {"currentLevel", NrbfType::Int32()},
-                    {"maxLevel", NrbfType::Int32()},
-                    {"powerUpValues", NrbfType::SingleArray()},
-                    {"cost", NrbfType::Int32Array()},
-                    {"valPostifx", NrbfType::String()}}}}};
-  return schema;
-}
-
-NrbfGraph Table() {
-  NrbfGraph graph(PowerUpSchema());
-  NrbfRef root = graph.AddObject("PowerUpData");
-  NrbfRef array = graph.AddObjectArray("PowerUp", 8);
-  graph.Set(root, "powerUps", array);
-  graph.SetRoot(root);
-  for (std::int32_t i = 0; i < 8; ++i) {
-    std::vector<float> values(3 + i % 4, 0.25f * static_cast<float>(i + 1));
-    std::vector<std::int32_t> cost(values.size() - 1, 500 * (i + 1));
-    NrbfRef record = graph.AddObject("PowerUp");
-    graph.Set(record, "powerUpDescription", graph.AddString("What power-up " + std::to_string(i) + " does, in one line"));
-    graph.Set(record, "title", graph.AddString("Power-up " + std::to_string(i)));
-    graph.Set(record, "maxLevel", static_cast<std::int32_t>(values.size()) - 1);
-    graph.Set(record, "powerUpValues", graph.AddSingleArray(values));
-    graph.Set(record, "cost", graph.AddInt32Array(cost));
-    graph.Set(record, "valPostifx", graph.AddString(i % 2 ? "%" : "sec"));
-    graph.SetElement(array, i, record);
-  }
-  return graph;
-}
 
 void CountAllocations(benchmark::State& state, std::uint64_t allocations) {
   state.counters["allocs_per_op"] =
@@ -55,11 +19,11 @@ void CountAllocations(benchmark::State& state, std::uint64_t allocations) {
 }
 
 void BM_WritePowerUpFile(benchmark::State& state) {
-  NrbfGraph graph = Table();
+  const PowerUpData& table = FirstStartPowerUps();
   std::size_t bytes = 0;
   bench::AllocationScope allocations;
   for (auto _ : state) {
-    std::vector<std::uint8_t> file = WriteNrbf(graph);
+    std::vector<std::uint8_t> file = WritePowerUpFile(table);
     bytes = file.size();
     benchmark::DoNotOptimize(file.data());
   }
@@ -69,12 +33,12 @@ void BM_WritePowerUpFile(benchmark::State& state) {
 BENCHMARK(BM_WritePowerUpFile);
 
 void BM_ReadPowerUpFile(benchmark::State& state) {
-  const std::vector<std::uint8_t> file = WriteNrbf(Table());
+  const std::vector<std::uint8_t> file = WritePowerUpFile(FirstStartPowerUps());
   bench::AllocationScope allocations;
   for (auto _ : state) {
-    NrbfReadResult read = ReadNrbf(file, PowerUpSchema());
-    if (!read.graph) state.SkipWithError(read.error.c_str());
-    benchmark::DoNotOptimize(read.graph->NodeCount());
+    PowerUpFileRead read = ReadPowerUpFile(file);
+    if (read.status != PowerUpFileStatus::Table) state.SkipWithError(read.error.c_str());
+    benchmark::DoNotOptimize(read.data);
   }
   CountAllocations(state, allocations.Count());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
@@ -83,11 +47,11 @@ BENCHMARK(BM_ReadPowerUpFile);
 
 // A refused file costs no more than a good one: here the last byte is cut.
 void BM_RefuseTruncatedPowerUpFile(benchmark::State& state) {
-  std::vector<std::uint8_t> file = WriteNrbf(Table());
+  std::vector<std::uint8_t> file = WritePowerUpFile(FirstStartPowerUps());
   file.pop_back();
   Log::SetEcho(false);
   for (auto _ : state) {
-    NrbfReadResult read = ReadNrbf(file, PowerUpSchema());
+    PowerUpFileRead read = ReadPowerUpFile(file);
     benchmark::DoNotOptimize(read.error.size());
   }
   Log::SetEcho(true);

@@ -7,6 +7,7 @@
 #include "platform/nrbf/graph.h"
 #include "platform/nrbf/reader.h"
 #include "platform/nrbf/writer.h"
+#include "progress/save_file_library.h"
 
 namespace plumora {
 namespace {
@@ -60,7 +61,7 @@ PowerUpFileRead Unusable(std::string reason) {
 
 const NrbfSchema& PowerUpFileSchema() {
   static const NrbfSchema schema{
-      .library = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+      .library = kSaveFileLibrary,
       .classes = {
           {kRootClass, {{"powerUps", NrbfType::ObjectArray(kRecordClass)}}},
           {kRecordClass,

@@ -4,6 +4,7 @@
 #include "platform/nrbf/reader.h"
 #include "platform/nrbf/writer.h"
 #include "save_fixtures.h"
+#include "progress/power_up_file.h"
 #include "save_schemas.h"
 
 namespace plumora::test {
@@ -21,11 +22,11 @@ struct ReadCase {
 // reader rebuilt the same graph, shared strings included.
 TEST(NrbfReader, ReadsEveryReferenceFileIntoTheGraphItHolds) {
   const ReadCase cases[] = {
-      {"powerups_first_start.bin", &PowerUpsSchema, "powerups_first_start.bin"},
-      {"powerups_upgraded.bin", &PowerUpsSchema, "powerups_upgraded.bin"},
-      {"powerups_nulls.bin", &PowerUpsSchema, "powerups_nulls.bin"},
-      {"powerups_reordered.bin", &PowerUpsSchema, "powerups_first_start.bin"},
-      {"powerups_inline.bin", &PowerUpsSchema, "powerups_first_start.bin"},
+      {"powerups_first_start.bin", &PowerUpFileSchema, "powerups_first_start.bin"},
+      {"powerups_upgraded.bin", &PowerUpFileSchema, "powerups_upgraded.bin"},
+      {"powerups_nulls.bin", &PowerUpFileSchema, "powerups_nulls.bin"},
+      {"powerups_reordered.bin", &PowerUpFileSchema, "powerups_first_start.bin"},
+      {"powerups_inline.bin", &PowerUpFileSchema, "powerups_first_start.bin"},
       {"achievements.bin", &AchievementsSchema, "achievements.bin"},
       {"achievements_shared_ids.bin", &AchievementsSchema, "achievements_shared_ids.bin"},
       {"achievements_list.bin", &AchievementsSchema, "achievements.bin"},
@@ -39,7 +40,7 @@ TEST(NrbfReader, ReadsEveryReferenceFileIntoTheGraphItHolds) {
 
 TEST(NrbfReader, GivesTheTablesValuesByMemberName) {
   for (const char* fixture : {"powerups_first_start.bin", "powerups_reordered.bin"}) {
-    NrbfReadResult read = ReadNrbf(FixtureBytes(fixture), PowerUpsSchema());
+    NrbfReadResult read = ReadNrbf(FixtureBytes(fixture), PowerUpFileSchema());
     ASSERT_TRUE(read.graph) << read.error;
     NrbfObject root = read.graph->Root();
     EXPECT_EQ(root.ClassName(), "PowerUpData");
@@ -60,7 +61,7 @@ TEST(NrbfReader, GivesTheTablesValuesByMemberName) {
 }
 
 TEST(NrbfReader, GivesAbsentElementsAndMembersAsAbsent) {
-  NrbfReadResult read = ReadNrbf(FixtureBytes("powerups_nulls.bin"), PowerUpsSchema());
+  NrbfReadResult read = ReadNrbf(FixtureBytes("powerups_nulls.bin"), PowerUpFileSchema());
   ASSERT_TRUE(read.graph) << read.error;
   std::vector<std::optional<NrbfObject>> ups = read.graph->Root().Objects("powerUps");
   ASSERT_EQ(ups.size(), 263u);

@@ -9,6 +9,7 @@
 #include "platform/nrbf/reader.h"
 #include "platform/nrbf/writer.h"
 #include "save_fixtures.h"
+#include "progress/power_up_file.h"
 #include "save_schemas.h"
 
 namespace plumora::test {
@@ -20,9 +21,9 @@ struct FixtureCase {
 };
 
 constexpr FixtureCase kFixtures[] = {
-    {"powerups_first_start.bin", &PowerUpsSchema}, {"powerups_upgraded.bin", &PowerUpsSchema},
-    {"powerups_nulls.bin", &PowerUpsSchema},       {"powerups_reordered.bin", &PowerUpsSchema},
-    {"powerups_inline.bin", &PowerUpsSchema},      {"achievements.bin", &AchievementsSchema},
+    {"powerups_first_start.bin", &PowerUpFileSchema}, {"powerups_upgraded.bin", &PowerUpFileSchema},
+    {"powerups_nulls.bin", &PowerUpFileSchema},       {"powerups_reordered.bin", &PowerUpFileSchema},
+    {"powerups_inline.bin", &PowerUpFileSchema},      {"achievements.bin", &AchievementsSchema},
     {"achievements_shared_ids.bin", &AchievementsSchema}, {"achievements_list.bin", &AchievementsSchema},
 };
 

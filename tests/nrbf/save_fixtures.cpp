@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "progress/power_up_file.h"
 #include "save_schemas.h"
 
 namespace plumora::test {
@@ -70,7 +71,7 @@ std::vector<std::uint8_t> FixtureBytes(std::string_view name) {
 }
 
 NrbfGraph PowerUpTable(std::span<const std::int32_t> levels) {
-  NrbfGraph graph(PowerUpsSchema());
+  NrbfGraph graph(PowerUpFileSchema());
   NrbfRef array = AddRoot(graph, "PowerUpData", "powerUps", "PowerUp", Rows().size());
   for (std::size_t i = 0; i < Rows().size(); ++i) {
     graph.SetElement(array, i, AddPowerUp(graph, Rows()[i], levels.empty() ? 0 : levels[i]));
@@ -79,7 +80,7 @@ NrbfGraph PowerUpTable(std::span<const std::int32_t> levels) {
 }
 
 NrbfGraph PowerUpTableWithNulls() {
-  NrbfGraph graph(PowerUpsSchema());
+  NrbfGraph graph(PowerUpFileSchema());
   NrbfRef array = AddRoot(graph, "PowerUpData", "powerUps", "PowerUp", 263);
   graph.SetElement(array, 0, AddPowerUp(graph, Rows()[0], 0));
   NrbfRef bare = graph.AddObject("PowerUp");

@@ -8,6 +8,7 @@
 #include "platform/nrbf/writer.h"
 #include "record_bytes.h"
 #include "save_fixtures.h"
+#include "progress/save_file_library.h"
 #include "save_schemas.h"
 
 namespace plumora::test {
@@ -50,7 +51,7 @@ bool InOrder(const std::vector<std::uint8_t>& bytes, const std::vector<std::vect
 TEST(NrbfWriter, FirstStartTableHasTheFilesRecordSequence) {
   std::vector<std::uint8_t> bytes = WriteNrbf(PowerUpTable());
   std::vector<std::vector<std::uint8_t>> pieces;
-  pieces.push_back(RecordBytes().Header(1).Byte(12).Int32(2).String(kSaveLibrary).bytes);
+  pieces.push_back(RecordBytes().Header(1).Byte(12).Int32(2).String(kSaveFileLibrary).bytes);
   pieces.push_back(RecordBytes().Byte(5).Int32(1).String("PowerUpData").Int32(1).String("powerUps")
                        .Byte(4).String("PowerUp[]").Int32(2).Int32(2).Reference(3).bytes);
   RecordBytes array;

@@ -5,13 +5,14 @@
 #include <iterator>
 #include <string_view>
 
+#include "progress/power_up_file.h"
 #include "save_schemas.h"
 
 namespace plumora {
 namespace {
 
 const SaveFileKind kKinds[] = {
-    {"powerups", "power-up table", "PowerUpData", &PowerUpsSchema},
+    {"powerups", "power-up table", "PowerUpData", &PowerUpFileSchema},
     {"achievements", "achievement list", "AchievementsData", &AchievementsSchema},
 };
 

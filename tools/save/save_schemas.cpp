@@ -1,27 +1,12 @@
 #include "save_schemas.h"
 
-namespace plumora {
+#include "progress/save_file_library.h"
 
-const NrbfSchema& PowerUpsSchema() {
-  static const NrbfSchema schema{
-      .library = kSaveLibrary,
-      .classes = {
-          {"PowerUpData", {{"powerUps", NrbfType::ObjectArray("PowerUp")}}},
-          {"PowerUp",
-           {{"powerUpDescription", NrbfType::String()},
-            {"title", NrbfType::String()},
-            {"currentLevel", NrbfType::Int32()},
-            {"maxLevel", NrbfType::Int32()},
-            {"powerUpValues", NrbfType::SingleArray()},
-            {"cost", NrbfType::Int32Array()},
-            {"valPostifx", NrbfType::String()}}},
-      }};
-  return schema;
-}
+namespace plumora {
 
 const NrbfSchema& AchievementsSchema() {
   static const NrbfSchema schema{
-      .library = kSaveLibrary,
+      .library = kSaveFileLibrary,
       .classes = {
           {"AchievementsData", {{"achievements", NrbfType::ObjectArray("Achievement")}}},
           {"Achievement",
