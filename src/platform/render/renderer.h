@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/module.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/render_target.h"
+
+struct SDL_Surface;
+
+namespace plumora {
+
+class RendererComponent;
+class Simulated;
+class TextureCache;
+
+/// The drawing module. Each drawn frame it clears to the main camera's background, puts
+/// the enabled renderers of active objects into the frame's DrawList through the main
+/// camera, asks the overlay sources (the UI) for their items, sorts, draws through the
+/// target's SDL renderer, adds the bloom, and presents. Before that, every frame, drawn or
+/// not, it advances particle systems and trails by the scaled frame time.
+/// Renderers register themselves when enabled; nothing searches the scene per frame.
+/// @warning One Renderer at a time (one engine at a time).
+class Renderer : public EngineModule {
+ public:
+  explicit Renderer(std::unique_ptr<RenderTarget> target);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// The running renderer, or nullptr when the engine has none (logic-only tests).
+  static Renderer* Active();
+
+  void Draw() override;
+
+  /// Draws the next frame even on an off-screen target, and keeps its picture.
+  void RequestPicture();
+  /// Draws frame `frame` (the clock's frame count) even off-screen, and keeps its picture.
+  void RequestPictureAtFrame(std::int64_t frame);
+  /// Writes the last kept picture as a PNG; false after one error line.
+  bool SavePicture(const std::string& path) const;
+  /// The last kept picture (ARGB8888), or nullptr before one was drawn.
+  SDL_Surface* Picture() const { return picture_; }
+  /// Frames actually drawn so far.
+  std::int64_t DrawnFrames() const { return drawnFrames_; }
+  /// The list of the last drawn frame, sorted in drawing order.
+  const DrawList& LastDrawList() const { return list_; }
+  RenderTarget& Target() { return *target_; }
+
+  /// Adds a source of overlay items, asked in the order sources were added.
+  void AddOverlay(OverlaySource& source);
+  void RemoveOverlay(OverlaySource& source);
+
+  /// For renderer components: the set drawn each frame, in the order they were enabled.
+  void Register(RendererComponent& renderer);
+  void Unregister(RendererComponent& renderer);
+  /// For particle systems and trails: the set advanced each frame.
+  void Register(Simulated& simulated);
+  void Unregister(Simulated& simulated);
+
+ private:
+  bool WantsPicture() const;
+  void Simulate();
+  void BuildList();
+  void KeepPicture();
+
+  std::unique_ptr<RenderTarget> target_;
+  std::unique_ptr<TextureCache> textures_;
+  DrawList list_;
+  std::vector<RendererComponent*> renderers_;
+  std::vector<Simulated*> simulated_;
+  std::vector<OverlaySource*> overlays_;
+  SDL_Surface* picture_ = nullptr;
+  std::int64_t pictureFrame_ = -1;
+  bool pictureNext_ = false;
+  std::int64_t drawnFrames_ = 0;
+};
+
+}  // namespace plumora
