@@ -1,0 +1,52 @@
+#pragma once
+#include <string_view>
+
+#include "platform/render/draw_list.h"
+#include "platform/ui/graphic.h"
+
+namespace plumora {
+
+class Sprite;
+
+/// An image widget's picture and fill.
+struct ImageDef {
+  GraphicDef graphic{};
+  /// The picture, a path under the asset directory ("art/ui/panel.svg"); empty draws a
+  /// flat rectangle of the colour.
+  std::string_view sprite{};
+  /// How much of the picture shows: Full, or a band or sweep of `fillAmount`.
+  FillMethod fillMethod = FillMethod::Full;
+  float fillAmount = 1;
+  /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,
+  /// 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  /// Keeps the picture's proportions, fitted and centred in the rectangle.
+  bool preserveAspect = false;
+};
+
+/// A picture stretched over its rectangle, tinted by its colour (white art takes the
+/// colour), optionally showing only a share of itself: the gauges and countdowns.
+class Image : public Graphic {
+ public:
+  explicit Image(const ImageDef& def = {});
+
+  const Sprite* GetSprite() const { return sprite_; }
+  /// Loads the picture at `path` under the asset directory (once per file; later uses share it).
+  void SetSprite(std::string_view path);
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+
+  FillMethod fillMethod;
+  /// The share shown, 0 to 1 (values outside are clamped when drawn).
+  float fillAmount;
+  int fillOrigin;
+  bool fillClockwise;
+  bool preserveAspect;
+
+  void Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) override;
+
+ private:
+  const Sprite* sprite_ = nullptr;
+};
+
+}  // namespace plumora

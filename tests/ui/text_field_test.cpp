@@ -1,0 +1,142 @@
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/ui/text.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_input_hook.h"
+#include "platform/ui/utf8.h"
+#include "ui_fixture.h"
+
+namespace plumora::test {
+namespace {
+
+constexpr Vec2 kOnField{540, 960};
+constexpr Vec2 kElsewhere{540, 300};
+
+SDL_Event Typed(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+  return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+class TextFieldTest : public UITest {
+ protected:
+  TextFieldTest() {
+    GameObject* object = Panel("Name", {.sizeDelta = {600, 100}});
+    shown = Widget("Text", Stretched(10), object)->AddComponent<Text>();
+    placeholder = Widget("Placeholder", Stretched(10), object)->AddComponent<Text>(TextDef{.text = "Your name"});
+    field = object->AddComponent<TextField>(TextFieldDef{.textComponent = shown, .placeholder = placeholder});
+    field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
+  }
+
+  TextField* field = nullptr;
+  Text* shown = nullptr;
+  Text* placeholder = nullptr;
+  std::vector<std::string> ended;
+};
+
+TEST_F(TextFieldTest, ATapFocusesItTypedTextArrivesThroughTheHookAndReturnEndsEditing) {
+  EXPECT_FALSE(UITextInput::HandleEvent(Typed("x")));  // nothing focused: the event goes on
+  script->Tap(kOnField);
+  engine.RunFrames(2, kFrame);
+  ASSERT_TRUE(field->IsFocused());
+  EXPECT_FALSE(placeholder->gameObject().ActiveSelf());
+
+  EXPECT_TRUE(UITextInput::HandleEvent(Typed("Zoë")));
+  EXPECT_TRUE(UITextInput::HandleEvent(Typed(" 7")));
+  EXPECT_TRUE(UITextInput::HandleEvent(KeyDown(SDLK_BACKSPACE)));
+  EXPECT_TRUE(UITextInput::HandleEvent(KeyDown(SDLK_SPACE)));  // kept from the game while typing
+  EXPECT_EQ(field->GetText(), "Zoë ");
+  EXPECT_EQ(shown->GetText(), "Zoë |");
+
+  EXPECT_TRUE(UITextInput::HandleEvent(KeyDown(SDLK_RETURN)));
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(shown->GetText(), "Zoë ");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoë "}));
+  SDL_Event release{};
+  release.type = SDL_KEYUP;
+  EXPECT_FALSE(UITextInput::HandleEvent(release));
+}
+
+TEST_F(TextFieldTest, ATouchElsewhereOrHidingTheFieldEndsEditing) {
+  field->Focus();
+  script->Tap(kElsewhere);
+  Frame();
+  EXPECT_FALSE(field->IsFocused());
+  field->Focus();
+  field->gameObject().SetActive(false);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(TextFieldTest, TypingStopsAtTheLimitCountedIn16BitUnits) {
+  struct Case {
+    const char* name;
+    int limit;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"no limit", 0, "a name longer than fifteen", "a name longer than fifteen"},
+      {"cut at the limit", 15, "sixteen letters!", "sixteen letters"},
+      {"room for exactly the limit", 15, "fifteen letters", "fifteen letters"},
+      {"a character past U+FFFF counts two", 3, "ab\xF0\x9F\x90\xA6", "ab"},
+      {"accents count one", 3, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
+      {"control characters are dropped", 0, "a\tb\nc\x7f", "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetText("");
+    field->SetCharacterLimit(c.limit);
+    field->InsertText(c.typed);
+    EXPECT_EQ(field->GetText(), c.kept);
+  }
+}
+
+TEST_F(TextFieldTest, ALowerLimitCutsTheTextAndBackspaceRemovesWholeCharacters) {
+  field->SetText("pl\xC3\xBCmora");
+  field->SetCharacterLimit(3);
+  EXPECT_EQ(field->GetText(), "pl\xC3\xBC");
+  field->Backspace();
+  EXPECT_EQ(field->GetText(), "pl");
+  EXPECT_TRUE(placeholder->gameObject().ActiveSelf() == false);
+  field->SetText("");
+  EXPECT_TRUE(placeholder->gameObject().ActiveSelf());
+}
+
+TEST_F(TextFieldTest, ANonInteractableFieldCannotBeFocused) {
+  field->SetInteractable(false);
+  Stroke(kOnField);
+  EXPECT_FALSE(field->IsFocused());
+}
+
+TEST(Utf8Test, MalformedBytesReadAsOneReplacementEach) {
+  struct Case {
+    const char* bytes;
+    int units;
+  };
+  const Case cases[] = {
+      {"abc", 3},
+      {"\xC3", 1},              // cut short
+      {"\xC0\xAF", 2},          // overlong slash
+      {"\xED\xA0\x80", 3},      // a surrogate
+      {"\xF0\x9F\x90\xA6", 2},  // a bird, past U+FFFF
+      {"\xE2\x82\xAC", 1},      // the euro sign
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(Utf16Length(c.bytes), c.units);
+  }
+}
+
+}  // namespace
+}  // namespace plumora::test
