@@ -1,7 +1,9 @@
 # One place for the project's warning set, applied to every target we own.
+# Definition structs declare their defaults at the field and are built with designated
+# initializers that name only what differs, so omitted fields are intended: no warning.
 function(plumora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
+    -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
   if(PLUMORA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
