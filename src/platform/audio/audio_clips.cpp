@@ -4,9 +4,12 @@
 #include <thread>
 
 #include "platform/audio/clip_recipes.h"
+#include "platform/audio/synth.h"
 #include "platform/log/assert.h"
 
 namespace plumora {
+
+static_assert(AudioClip::kSampleRate == synth::kSampleRate, "Clips hold what the synthesiser makes.");
 
 std::vector<std::unique_ptr<AudioClip>> AudioClips::Build() {
   std::vector<const ClipRecipe*> recipes;

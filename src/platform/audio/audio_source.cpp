@@ -15,6 +15,8 @@ std::uint32_t g_nextSourceId = 1;  // 0 names no source in the recording
 AudioSource::AudioSource(const AudioSourceDef& def)
     : clip_(def.clip), loop_(def.loop), volume_(Clamp(def.volume, 0, 1)), mute_(def.mute), id_(g_nextSourceId++) {}
 
+AudioSource::~AudioSource() { Stop(); }
+
 void AudioSource::SetClip(const AudioClip* clip) {
   if (clip == clip_) return;
   Stop();

@@ -22,6 +22,8 @@ struct AudioSourceDef {
 class AudioSource : public Component {
  public:
   explicit AudioSource(const AudioSourceDef& def = {});
+  /// A source freed while playing (one that never went live gets no OnDisable) stops.
+  ~AudioSource() override;
 
   const AudioClip* Clip() const { return clip_; }
   /// Changing the clip stops the source.

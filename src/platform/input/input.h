@@ -37,7 +37,8 @@ struct InputFrame {
   bool primaryPressBegan = false;
   /// The primary press is held this frame.
   bool primaryHeld = false;
-  /// Where the primary press is, in screen pixels (bottom-left origin).
+  /// Where the primary press is (the newest finger down), or where the last one was, in
+  /// screen pixels (bottom-left origin).
   Vec2 primaryPosition{};
   /// The key went down this frame.
   std::array<bool, kKeyCount> keyDown{};
