@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
@@ -21,7 +22,7 @@ Coverage Cover(const DrawList& list, const DrawItem& item) {
   const auto& v = list.Vertices();
   const auto& idx = list.Indices();
   auto at = [&](int i) {
-    const DrawVertex& d = v[static_cast<std::size_t>(i)];
+    const DrawVertex& d = v[item.firstVertex + static_cast<std::size_t>(i)];
     return std::pair{Vec2{d.position.x, static_cast<float>(list.Height()) - d.position.y}, Vec2{d.uv.x, 1 - d.uv.y}};
   };
   for (std::uint32_t k = item.firstIndex; k < item.firstIndex + item.indexCount; k += 3) {
@@ -106,6 +107,32 @@ TEST_F(PaintTest, AnEmptyFillDrawsNothing) {
   const DrawList& drawn = Paint();
   ASSERT_EQ(drawn.OverlayItems().size(), 1u);
   EXPECT_EQ(drawn.OverlayItems()[0].indexCount, 0u);
+}
+
+TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
+  const Sprite* panel = Sprite::FromSvg("test/panel", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"
+      viewBox="0 0 100 100"><rect width="100" height="100" rx="20" fill="#fff"/></svg>)");
+  auto* image = Widget("Panel", kGauge)->AddComponent<Image>(ImageDef{.sliceBorder = 20});
+  image->SetSprite(panel);
+  const DrawList& drawn = Paint();
+  ASSERT_EQ(drawn.OverlayItems().size(), 9u);
+  const Coverage bottomLeft = Cover(drawn, drawn.OverlayItems()[0]);
+  ExpectNear(bottomLeft.bounds, {{100, 100}, {120, 120}});
+  EXPECT_NEAR(bottomLeft.uv.max.x, 0.2f, 1e-3f);
+  EXPECT_NEAR(bottomLeft.uv.max.y, 0.2f, 1e-3f);
+  const Coverage centre = Cover(drawn, drawn.OverlayItems()[4]);
+  ExpectNear(centre.bounds, {{120, 120}, {480, 280}});
+  const Coverage topRight = Cover(drawn, drawn.OverlayItems()[8]);
+  ExpectNear(topRight.bounds, {{480, 280}, {500, 300}});
+  EXPECT_NEAR(topRight.uv.min.x, 0.8f, 1e-3f);
+
+  // Smaller than two borders: the whole corners are drawn smaller, meeting in the middle.
+  image->rectTransform().sizeDelta = {30, 60};
+  const DrawList& small = Paint();
+  ASSERT_EQ(small.OverlayItems().size(), 6u);
+  const Coverage corner = Cover(small, small.OverlayItems()[0]);
+  ExpectNear(corner.bounds, {{100, 100}, {115, 115}});
+  EXPECT_NEAR(corner.uv.max.x, 0.2f, 1e-3f);
 }
 
 TEST_F(PaintTest, CanvasesDrawBySortOrderParentsUnderChildrenAndMasksClip) {

@@ -12,13 +12,48 @@ Image::Image(const ImageDef& def)
       fillAmount(def.fillAmount),
       fillOrigin(def.fillOrigin),
       fillClockwise(def.fillClockwise),
-      preserveAspect(def.preserveAspect) {
+      preserveAspect(def.preserveAspect),
+      sliceBorder(def.sliceBorder) {
   if (!def.sprite.empty()) SetSprite(def.sprite);
 }
 
 void Image::SetSprite(std::string_view path) { sprite_ = path.empty() ? nullptr : Sprite::Load(path); }
 
+namespace {
+QuadCorners Corners(const UIRect& r, const UIMatrix& m) {
+  return {m.Apply(r.min), m.Apply({r.max.x, r.min.y}), m.Apply(r.max), m.Apply({r.min.x, r.max.y})};
+}
+}  // namespace
+
+void Image::PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) const {
+  const Vec2 picture = sprite_->PixelSize();
+  const float border = std::min({sliceBorder, picture.x / 2, picture.y / 2});
+  // A rectangle smaller than two borders draws its corners smaller, all by one factor so
+  // round corners stay round, and still shows the whole corner of the picture.
+  const float k = std::min({1.0f, rect.Width() / (2 * border), rect.Height() / (2 * border)});
+  const float b = border * k;
+  const float xs[4] = {rect.min.x, rect.min.x + b, rect.max.x - b, rect.max.x};
+  const float ys[4] = {rect.min.y, rect.min.y + b, rect.max.y - b, rect.max.y};
+  const float us[4] = {0, border / picture.x, 1 - border / picture.x, 1};
+  const float vs[4] = {0, border / picture.y, 1 - border / picture.y, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col] >= xs[col + 1] || ys[row] >= ys[row + 1]) continue;
+      paint.list->AddQuad({.sprite = sprite_,
+                           .color = DrawColor(),
+                           .corners = Corners({{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}}, toScreen),
+                           .uv = {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}},
+                           .clip = paint.clip},
+                          paint.layer);
+    }
+  }
+}
+
 void Image::Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) {
+  if (sliceBorder > 0 && sprite_ != nullptr && sprite_->IsValid()) {
+    PaintSliced(paint, rect, toScreen);
+    return;
+  }
   UIRect shown = rect;
   if (preserveAspect && sprite_ != nullptr && sprite_->IsValid() && rect.Width() > 0 && rect.Height() > 0) {
     const Vec2 picture = sprite_->PixelSize();
@@ -28,8 +63,7 @@ void Image::Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toSc
   }
   paint.list->AddQuad({.sprite = sprite_,
                        .color = DrawColor(),
-                       .corners = {toScreen.Apply(shown.min), toScreen.Apply({shown.max.x, shown.min.y}),
-                                   toScreen.Apply(shown.max), toScreen.Apply({shown.min.x, shown.max.y})},
+                       .corners = Corners(shown, toScreen),
                        .fill = {.method = fillMethod, .amount = fillAmount, .origin = fillOrigin, .clockwise = fillClockwise},
                        .clip = paint.clip},
                       paint.layer);

@@ -8,7 +8,7 @@ namespace plumora {
 
 class Sprite;
 
-/// An image widget's picture and fill.
+/// An image widget's picture, fill and slicing.
 struct ImageDef {
   GraphicDef graphic{};
   /// The picture, a path under the asset directory ("art/ui/panel.svg"); empty draws a
@@ -23,6 +23,11 @@ struct ImageDef {
   bool fillClockwise = true;
   /// Keeps the picture's proportions, fitted and centred in the rectangle.
   bool preserveAspect = false;
+  /// Picture pixels kept unstretched along each edge (nine-slice: corners stay round on a
+  /// panel of any size), drawn one canvas unit per picture pixel, or smaller on a
+  /// rectangle less than two borders across; 0 stretches it all. A sliced image shows
+  /// whole, whatever its fill.
+  float sliceBorder = 0;
 };
 
 /// A picture stretched over its rectangle, tinted by its colour (white art takes the
@@ -42,10 +47,13 @@ class Image : public Graphic {
   int fillOrigin;
   bool fillClockwise;
   bool preserveAspect;
+  float sliceBorder;
 
   void Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) override;
 
  private:
+  void PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) const;
+
   const Sprite* sprite_ = nullptr;
 };
 
