@@ -1,20 +1,152 @@
 #include "app/front_end.h"
 
+#include <SDL.h>
+
+#include <memory>
+#include <mutex>
+
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/live_input.h"
+#include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_window.h"
+#include "platform/storage/stored_settings.h"
 
 namespace plumora {
 
-void AddFrontEndModules(Engine& /*engine*/, const Options& /*options*/) {}
+namespace {
 
-int RunWindowed(Engine& /*engine*/, const Options& /*options*/) {
-  Log::Error("plumora: this build has no window yet; run with --headless --frames N");
-  return 1;
+constexpr int kFailure = 1;
+
+// Pausing and quitting the game. The frame loop runs each frame under `frame`; a phone's
+// background notice may arrive on another thread (Android's), inside SDL's event filter,
+// which is the last moment the system grants: it waits for the frame to finish, so the
+// game never runs on two threads at once, then pauses and saves before returning.
+struct Lifecycle {
+  Engine* engine = nullptr;
+  std::mutex frame;
+  bool paused = false;
+
+  // Callers hold `frame`.
+  void Pause(bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    engine->SendApplicationPause(pause);
+    if (pause) StoredSettings::Save();
+  }
+};
+
+int SDLCALL BackgroundFilter(void* data, SDL_Event* event) {
+  if (event->type != SDL_APP_WILLENTERBACKGROUND && event->type != SDL_APP_DIDENTERBACKGROUND) return 1;
+  auto* life = static_cast<Lifecycle*>(data);
+  std::lock_guard lock(life->frame);
+  life->Pause(true);
+  return 0;  // handled here; the queue never sees it
 }
 
-bool CaptureScreenshot(Engine& /*engine*/, const std::string& path) {
-  Log::Error("plumora: cannot write " + path + ": this build has no renderer yet");
-  return false;
+void SizeInput(LiveInput* live, const SdlWindow& window) {
+  if (live == nullptr) return;
+  live->SetScreenSize(window.Width(), window.Height());
+  int w = 0, h = 0;
+  window.WindowSize(w, h);
+  live->SetWindowSize(w, h);
+}
+
+// One window event or quit; false when the game should close.
+bool Handle(const SDL_Event& event, Lifecycle& life, LiveInput* live, const SdlWindow& window) {
+  if (event.type == SDL_QUIT) return false;
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE: return false;
+      case SDL_WINDOWEVENT_FOCUS_LOST: life.Pause(true); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: life.Pause(false); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: SizeInput(live, window); break;
+      default: break;
+    }
+  }
+  if (event.type == SDL_APP_DIDENTERFOREGROUND) life.Pause(false);
+  if (live != nullptr) live->HandleEvent(event);
+  return true;
+}
+
+}  // namespace
+
+void AddFrontEndModules(Engine& engine, const Options& options) {
+  std::unique_ptr<RenderTarget> target;
+  if (options.headless) {
+    engine.AddModule<Input>(std::make_unique<ScriptedInput>());
+    target = OffscreenTarget::Create(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  } else {
+    engine.AddModule<Input>(std::make_unique<LiveInput>());
+    target = SdlWindow::Open();
+  }
+  // Physics and sound join here, between input and drawing, as their modules arrive.
+  if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
+  Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
+  if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
+}
+
+int RunWindowed(Engine& engine, const Options& options) {
+  Renderer* renderer = engine.GetModule<Renderer>();
+  auto* window = renderer != nullptr ? dynamic_cast<SdlWindow*>(&renderer->Target()) : nullptr;
+  if (window == nullptr) {
+    Log::Error("plumora: no display to play on; run with --headless --frames N");
+    return kFailure;
+  }
+  Input* input = engine.GetModule<Input>();
+  auto* live = input != nullptr ? dynamic_cast<LiveInput*>(&input->Source()) : nullptr;
+  SizeInput(live, *window);
+
+  Lifecycle life;
+  life.engine = &engine;
+  SDL_SetEventFilter(BackgroundFilter, &life);
+
+  // Without --at-frame the picture is the last frame: frame N with --frames, else the
+  // state on screen when the window closes.
+  const std::int64_t shotFrame = options.atFrame ? *options.atFrame : options.frames.value_or(-1);
+  bool shotOk = true;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double seconds = 1.0 / 60.0;  // the first frame has no measured time yet
+  bool running = true;
+  for (std::int64_t frame = 1; running; ++frame) {
+    SDL_Event event;
+    while (running && SDL_PollEvent(&event)) running = Handle(event, life, live, *window);
+    if (!running) break;
+    if (options.screenshot && frame == shotFrame) renderer->RequestPicture();
+    {
+      std::lock_guard lock(life.frame);
+      engine.Frame(seconds);
+    }
+    if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
+    if (options.frames && frame >= *options.frames) running = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    seconds = static_cast<double>(now - last) / ticks;
+    last = now;
+  }
+  if (options.screenshot && shotFrame < 0) {
+    renderer->DrawPicture();
+    shotOk = CaptureScreenshot(engine, *options.screenshot);
+  }
+  {
+    std::lock_guard lock(life.frame);
+    engine.SendApplicationQuit();
+  }
+  SDL_SetEventFilter(nullptr, nullptr);
+  return shotOk ? 0 : kFailure;
+}
+
+bool CaptureScreenshot(Engine& engine, const std::string& path) {
+  const Renderer* renderer = engine.GetModule<Renderer>();
+  if (renderer == nullptr) {
+    Log::Error("plumora: cannot write " + path + ": this run draws nothing");
+    return false;
+  }
+  return renderer->SavePicture(path);
 }
 
 }  // namespace plumora

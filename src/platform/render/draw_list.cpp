@@ -64,21 +64,27 @@ DrawItem& DrawList::Open(std::vector<DrawItem>& items, DrawItemKind kind, const 
   item.sprite = sprite;
   item.blend = blend;
   item.sequence = sequence_++;
+  item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
   item.firstIndex = static_cast<std::uint32_t>(indices_.size());
   return item;
 }
 
-int DrawList::PushVertex(Vec2 position, Color color, Vec2 uv) {
+int DrawList::PushVertex(DrawItem& item, Vec2 position, Color color, Vec2 uv) {
   vertices_.push_back(DrawVertex{{position.x, static_cast<float>(height_) - position.y},
                                  Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a),
                                  {uv.x, 1.0f - uv.y}});
-  return static_cast<int>(vertices_.size()) - 1;
+  return static_cast<int>(vertices_.size() - item.firstVertex) - 1;
+}
+
+void DrawList::Finish(DrawItem& item) {
+  item.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - item.firstVertex;
+  item.indexCount = static_cast<std::uint32_t>(indices_.size()) - item.firstIndex;
 }
 
 void DrawList::AddFilledQuad(DrawItem& item, const QuadCorners& corners, const UvRect& uv, Color color,
                              const QuadFill& fill) {
   const float amount = Clamp(fill.amount, 0, 1);
-  auto vertex = [&](float s, float t) { return PushVertex(QuadPoint(corners, s, t), color, UvPoint(uv, s, t)); };
+  auto vertex = [&](float s, float t) { return PushVertex(item, QuadPoint(corners, s, t), color, UvPoint(uv, s, t)); };
   auto rect = [&](float s0, float t0, float s1, float t1) {
     const int a = vertex(s0, t0), b = vertex(s1, t0), c = vertex(s1, t1), d = vertex(s0, t1);
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
@@ -117,7 +123,7 @@ void DrawList::AddFilledQuad(DrawItem& item, const QuadCorners& corners, const U
       break;
     }
   }
-  item.indexCount = static_cast<std::uint32_t>(indices_.size()) - item.firstIndex;
+  Finish(item);
 }
 
 namespace {
@@ -175,7 +181,7 @@ DrawList::Mesh DrawList::BeginWorldMesh(const Sprite* sprite, BlendMode blend, c
 void DrawList::CloseMesh() {
   if (openMesh_ < 0) return;
   DrawItem& item = world_[static_cast<std::size_t>(openMesh_)];
-  item.indexCount = static_cast<std::uint32_t>(indices_.size()) - item.firstIndex;
+  Finish(item);
   if (item.sprite != nullptr && item.sprite->IsValid()) {
     item.rasterScale = openMeshPixels_ / std::max(item.sprite->PixelSize().x, item.sprite->PixelSize().y);
   }
@@ -184,7 +190,7 @@ void DrawList::CloseMesh() {
 
 int DrawList::Mesh::Vertex(Vec2 position, Color color, Vec2 uv) {
   PLUMORA_ASSERT(list_->openMesh_ >= 0, "A Mesh adds to the item BeginWorldMesh opened; begin a new mesh first.");
-  return list_->PushVertex(position, color, uv);
+  return list_->PushVertex(list_->world_[static_cast<std::size_t>(list_->openMesh_)], position, color, uv);
 }
 
 void DrawList::Mesh::Triangle(int a, int b, int c) {

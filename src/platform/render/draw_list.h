@@ -133,6 +133,10 @@ struct DrawItem {
   WorldOrder order{};
   int layer = 0;
   std::uint32_t sequence = 0;
+  /// The item's vertices are a run of the list's vertices; its indices count from the
+  /// first of them.
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
 };
@@ -168,7 +172,8 @@ class DrawList {
   /// Adds triangles to the item opened by `BeginWorldMesh` (lines, trails, particles).
   class Mesh {
    public:
-    /// A vertex at `position` (screen pixels, bottom-left origin); returns its index.
+    /// A vertex at `position` (screen pixels, bottom-left origin); returns its index
+    /// within the mesh.
     int Vertex(Vec2 position, Color color, Vec2 uv);
     void Triangle(int a, int b, int c);
     /// Two triangles over `corners`, one colour, the picture's `uv` part.
@@ -195,7 +200,8 @@ class DrawList {
  private:
   DrawItem& Open(std::vector<DrawItem>& items, DrawItemKind kind, const Sprite* sprite, BlendMode blend);
   void AddFilledQuad(DrawItem& item, const QuadCorners& corners, const UvRect& uv, Color color, const QuadFill& fill);
-  int PushVertex(Vec2 position, Color color, Vec2 uv);
+  int PushVertex(DrawItem& item, Vec2 position, Color color, Vec2 uv);
+  void Finish(DrawItem& item);
   void CloseMesh();
 
   int width_ = 1;

@@ -16,7 +16,7 @@ enum class BlendMode : unsigned char {
 
 /// What a material is made of. Write one as data: `{.color = Color::Hex(0xFF4F9A)}`.
 struct MaterialDef {
-  std::string name;
+  std::string name{};
   Color color{};
   BlendMode blend = BlendMode::Normal;
 };

@@ -13,6 +13,7 @@ struct SDL_Surface;
 namespace plumora {
 
 class RendererComponent;
+class SdlDraw;
 class Simulated;
 class TextureCache;
 
@@ -39,6 +40,9 @@ class Renderer : public EngineModule {
   void RequestPicture();
   /// Draws frame `frame` (the clock's frame count) even off-screen, and keeps its picture.
   void RequestPictureAtFrame(std::int64_t frame);
+  /// Draws the scene as it stands now, between frames, and keeps its picture (a window
+  /// closing, a share sheet).
+  void DrawPicture();
   /// Writes the last kept picture as a PNG; false after one error line.
   bool SavePicture(const std::string& path) const;
   /// The last kept picture (ARGB8888), or nullptr before one was drawn.
@@ -48,6 +52,8 @@ class Renderer : public EngineModule {
   /// The list of the last drawn frame, sorted in drawing order.
   const DrawList& LastDrawList() const { return list_; }
   RenderTarget& Target() { return *target_; }
+  /// The textures of this renderer's target (for tests and measurements).
+  const TextureCache& Textures() const { return *textures_; }
 
   /// Adds a source of overlay items, asked in the order sources were added.
   void AddOverlay(OverlaySource& source);
@@ -64,10 +70,12 @@ class Renderer : public EngineModule {
   bool WantsPicture() const;
   void Simulate();
   void BuildList();
+  void Render(bool picture);
   void KeepPicture();
 
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<SdlDraw> draw_;
   DrawList list_;
   std::vector<RendererComponent*> renderers_;
   std::vector<Simulated*> simulated_;
@@ -76,6 +84,7 @@ class Renderer : public EngineModule {
   std::int64_t pictureFrame_ = -1;
   bool pictureNext_ = false;
   std::int64_t drawnFrames_ = 0;
+  bool walking_ = false;  // the sets are being walked: no changes
 };
 
 }  // namespace plumora

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/render_target.h"
+
+struct SDL_Surface;
+
+namespace plumora {
+
+/// A picture in memory drawn by SDL's software renderer: headless runs, screenshots and
+/// tests. It needs no display and no SDL video subsystem.
+class OffscreenTarget : public RenderTarget {
+ public:
+  /// A `width` x `height` target; nullptr after one error line when SDL cannot make one.
+  static std::unique_ptr<OffscreenTarget> Create(int width, int height);
+  ~OffscreenTarget() override;
+
+  SDL_Renderer* Sdl() const override { return renderer_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  bool DrawsEveryFrame() const override { return false; }
+  void Present() override;
+  /// The picture itself (ARGB8888).
+  SDL_Surface* Surface() const { return surface_; }
+
+  OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height);
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  int width_;
+  int height_;
+};
+
+}  // namespace plumora

@@ -1,0 +1,159 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/log/assert.h"
+#include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer_component.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_draw.h"
+#include "platform/render/texture_cache.h"
+
+namespace plumora {
+
+namespace {
+Renderer* g_active = nullptr;
+constexpr std::size_t kReserved = 1024;
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
+  PLUMORA_ASSERT(target_ != nullptr, "Renderer needs a target: pass an SdlWindow or an OffscreenTarget.");
+  PLUMORA_ASSERT(g_active == nullptr, "Only one Renderer may exist at a time; destroy the old engine first.");
+  g_active = this;
+  textures_ = std::make_unique<TextureCache>(target_->Sdl());
+  draw_ = std::make_unique<SdlDraw>(target_->Sdl(), *textures_);
+  renderers_.reserve(kReserved);
+  simulated_.reserve(kReserved);
+  Screen::SetSize(target_->Width(), target_->Height());
+}
+
+Renderer::~Renderer() {
+  // Textures belong to the target's SDL renderer: they go before it does.
+  draw_.reset();
+  textures_.reset();
+  SDL_FreeSurface(picture_);
+  g_active = nullptr;
+}
+
+Renderer* Renderer::Active() { return g_active; }
+
+void Renderer::AddOverlay(OverlaySource& source) {
+  PLUMORA_ASSERT(!walking_, "Overlay sources cannot change while the frame is drawn.");
+  overlays_.push_back(&source);
+}
+
+void Renderer::RemoveOverlay(OverlaySource& source) {
+  PLUMORA_ASSERT(!walking_, "Overlay sources cannot change while the frame is drawn.");
+  std::erase(overlays_, &source);
+}
+
+void Renderer::Register(RendererComponent& renderer) {
+  PLUMORA_ASSERT(!walking_, "Renderers cannot be enabled or disabled while the frame is drawn.");
+  renderers_.push_back(&renderer);
+}
+
+void Renderer::Unregister(RendererComponent& renderer) {
+  PLUMORA_ASSERT(!walking_, "Renderers cannot be enabled or disabled while the frame is drawn.");
+  std::erase(renderers_, &renderer);
+}
+
+void Renderer::Register(Simulated& simulated) {
+  PLUMORA_ASSERT(!walking_, "Particle systems and trails cannot be enabled or disabled while they advance.");
+  simulated_.push_back(&simulated);
+}
+
+void Renderer::Unregister(Simulated& simulated) {
+  PLUMORA_ASSERT(!walking_, "Particle systems and trails cannot be enabled or disabled while they advance.");
+  std::erase(simulated_, &simulated);
+}
+
+void Renderer::RequestPicture() { pictureNext_ = true; }
+
+void Renderer::RequestPictureAtFrame(std::int64_t frame) { pictureFrame_ = frame; }
+
+bool Renderer::WantsPicture() const {
+  return pictureNext_ || (Engine::HasCurrent() && Engine::Current().GetClock().FrameCount() == pictureFrame_);
+}
+
+void Renderer::Simulate() {
+  const float seconds = Engine::HasCurrent() ? Engine::Current().GetClock().DeltaTime() : 0;
+  walking_ = true;
+  for (Simulated* s : simulated_) s->Simulate(seconds);
+  walking_ = false;
+}
+
+void Renderer::BuildList() {
+  list_.Reset(target_->Width(), target_->Height());
+  walking_ = true;
+  if (const Camera* camera = Camera::Main()) {
+    const CameraView view = camera->View(list_.Width(), list_.Height());
+    for (RendererComponent* r : renderers_) r->Submit(list_, view);
+  }
+  for (OverlaySource* source : overlays_) source->SubmitOverlay(list_);
+  walking_ = false;
+  list_.Sort();
+}
+
+void Renderer::Draw() {
+  Simulate();
+  Screen::SetSize(target_->Width(), target_->Height());
+  const bool picture = WantsPicture();
+  if (!target_->DrawsEveryFrame() && !picture) return;
+  pictureNext_ = false;
+  Render(picture);
+}
+
+void Renderer::DrawPicture() {
+  PLUMORA_ASSERT(!Engine::HasCurrent() || !Engine::Current().InFrame(),
+                 "DrawPicture draws between frames; inside one, use RequestPicture.");
+  Screen::SetSize(target_->Width(), target_->Height());
+  Render(true);
+}
+
+void Renderer::Render(bool picture) {
+  BuildList();
+  const Camera* camera = Camera::Main();
+  draw_->Clear(camera != nullptr ? camera->backgroundColor : Color{0, 0, 0, 1});
+  draw_->Items(list_, list_.WorldItems());
+  if (camera != nullptr && camera->postProcessing) draw_->Bloom(list_, *camera->postProcessing);
+  draw_->Items(list_, list_.OverlayItems());
+  if (picture) KeepPicture();
+  target_->Present();
+  textures_->EndFrame();
+  ++drawnFrames_;
+}
+
+void Renderer::KeepPicture() {
+  const int w = target_->Width();
+  const int h = target_->Height();
+  if (picture_ == nullptr || picture_->w != w || picture_->h != h) {
+    SDL_FreeSurface(picture_);
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  // Read before presenting: after a window presents, its back buffer is undefined.
+  if (picture_ == nullptr ||
+      SDL_RenderReadPixels(target_->Sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture_->pixels, picture_->pitch) != 0) {
+    Log::Error(std::string("render: cannot read the frame back: ") + SDL_GetError());
+    SDL_FreeSurface(picture_);
+    picture_ = nullptr;
+  }
+}
+
+bool Renderer::SavePicture(const std::string& path) const {
+  if (picture_ == nullptr) {
+    Log::Error("render: cannot write " + path + ": no picture was drawn");
+    return false;
+  }
+  if (IMG_SavePNG(picture_, path.c_str()) != 0) {
+    Log::Error("render: cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plumora
