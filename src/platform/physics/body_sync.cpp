@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/log/assert.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_internals.h"
 #include "platform/physics/physics_world.h"
@@ -11,23 +12,18 @@
 
 namespace plumora {
 
+static_assert(physics_detail::kMaxPolygonPoints == b2_maxPolygonVertices);
+
 namespace {
-using physics_detail::Affine2;
 using physics_detail::ColliderGeometry;
 using physics_detail::MapInto;
 
 Pose2D WorldPose(const Transform& t) { return {t.Position().XY(), t.Rotation()}; }
 
-b2BodyType ToBodyType(RigidbodyType type) {
-  switch (type) {
-    case RigidbodyType::Dynamic:
-      return b2_dynamicBody;
-    case RigidbodyType::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType::Static:
-      return b2_staticBody;
-  }
-  return b2_staticBody;
+// The collider's shape in the frame of the body that carries it: its rigid body's object,
+// or (a static collider) its own object.
+physics_detail::Affine2 BodyMap(const Collider2D& c, const Rigidbody2D* rb) {
+  return MapInto(c.transform(), rb != nullptr ? &rb->transform() : &c.transform());
 }
 
 // The Box2D shape for `g`. A degenerate outline gets a tiny stand-in, never touched
@@ -58,6 +54,9 @@ void Resync(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle(
 // ---- rigid bodies -------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+  PLUMORA_ASSERT(std::none_of(bodies_.begin(), bodies_.end(),
+                              [&](const Rigidbody2D* other) { return &other->gameObject() == &rb.gameObject(); }),
+                 "An object carries one Rigidbody2D; put a second body on a child object.");
   const Pose2D pose = WorldPose(rb.transform());
   b2BodyDef def;
   def.type = ToBodyType(rb.def_.type);
@@ -154,8 +153,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   Rigidbody2D* rb = NearestBody(c);
   if (c.fixture_ == nullptr || rb != c.attached_ || c.refixture_) {
     Attach(c, rb);
-  } else if (c.builtVersion_ != c.shapeVersion_ ||
-             !(MapInto(c.transform(), rb ? &rb->transform() : &c.transform()) == c.builtMap_)) {
+  } else if (c.builtVersion_ != c.shapeVersion_ || !(BodyMap(c, rb) == c.builtMap_)) {
     Reshape(c);
   }
   if (c.ownBody_ != nullptr) {
@@ -182,7 +180,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     c.ownBody_ = body = world_->CreateBody(&def);
   }
   c.attached_ = rb;
-  c.builtMap_ = MapInto(c.transform(), rb ? &rb->transform() : &c.transform());
+  c.builtMap_ = BodyMap(c, rb);
   c.builtVersion_ = c.shapeVersion_;
   c.refixture_ = false;
   ColliderGeometry g;
@@ -218,7 +216,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 void PhysicsWorld::Reshape(Collider2D& c) {
   // In place: making the fixture anew would end and restart every touch it has.
-  c.builtMap_ = MapInto(c.transform(), c.attached_ ? &c.attached_->transform() : &c.transform());
+  c.builtMap_ = BodyMap(c, c.attached_);
   c.builtVersion_ = c.shapeVersion_;
   ColliderGeometry g;
   c.Describe(c.builtMap_, g);

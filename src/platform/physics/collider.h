@@ -42,11 +42,14 @@ class Collider2D : public Component {
  public:
   ~Collider2D() override;
 
+  /// A trigger reports overlaps and pushes nothing.
   bool IsTrigger() const { return def_.isTrigger; }
   /// Turning a touching collider into a trigger (or back) starts a fresh touch.
   void SetIsTrigger(bool isTrigger);
+  /// The shape's centre in the object's local space.
   Vec2 Offset() const { return def_.offset; }
   void SetOffset(Vec2 offset);
+  /// The surface settings of ColliderDef, fixed at creation.
   float Friction() const { return def_.friction; }
   float Bounciness() const { return def_.bounciness; }
 

@@ -31,8 +31,9 @@ Affine2 MapInto(const Transform& from, const Transform* frame) {
   Affine2 map;
   for (const Transform* t = &from; t != nullptr && t != frame; t = t->Parent()) map = Then(LocalMap(*t), map);
   if (frame != nullptr) {
-    Vec3 s = frame->LossyScale();
-    map = Then(Affine2{{s.x, 0}, {0, s.y}, {}}, map);
+    const Vec3 s = frame->LossyScale();
+    map = {
+        {map.ex.x * s.x, map.ex.y * s.y}, {map.ey.x * s.x, map.ey.y * s.y}, {map.origin.x * s.x, map.origin.y * s.y}};
   }
   return map;
 }

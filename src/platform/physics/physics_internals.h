@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 
 namespace plumora {
 
@@ -30,6 +31,18 @@ struct PhysicsWorld::Internals {
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+inline b2BodyType ToBodyType(RigidbodyType type) {
+  switch (type) {
+    case RigidbodyType::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType::Static:
+      return b2_staticBody;
+  }
+  return b2_staticBody;
+}
 
 /// The collider a fixture was made for.
 inline Collider2D& ColliderOf(b2Fixture& fixture) {

@@ -74,6 +74,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 void PhysicsWorld::FixedStep(float seconds) {
+  PLUMORA_ASSERT(seconds > 0, "A physics step takes a positive length (the engine passes the fixed step).");
   SyncBodies(seconds);
   SyncColliders();
   for (Rigidbody2D* rb : bodies_) {

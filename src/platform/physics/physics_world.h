@@ -26,13 +26,16 @@ class Rigidbody2D;
 /// Events and what stops them:
 /// - a collider whose object is deactivated, or that is disabled, leaves the world
 ///   silently: no trigger exit on either side (a trigger switched off while the bird is in
-///   it does not count as the bird leaving it); nothing is delivered to an object that is
-///   inactive when its turn comes;
-/// - a layer change (or a change of the matrix) refilters at once: pairs that may no
-///   longer touch end in the next step, with a trigger exit as any ending overlap;
+///   it does not count as the bird leaving it); back in the world, an overlap is a fresh
+///   enter. Nothing is delivered to an object that is inactive when its turn comes;
+/// - a layer change (or a change of the matrix) refilters at once: a pair that may no
+///   longer touch ends in the next step, with a trigger exit as any ending overlap, and a
+///   pair that may touch again begins in the next step. A collider scaled down to nothing
+///   lets go the same way;
 /// - at least one side of a pair must be a dynamic body: static and kinematic colliders
 ///   never report each other. Triggers overlapping triggers do report.
-/// Bodies never sleep, so no event is missed.
+/// Bodies never sleep, so no event is missed. The events of one step come in Box2D's
+/// order, which is the same on every run.
 class PhysicsWorld : public EngineModule {
  public:
   /// Layers are numbered 0 to 31.

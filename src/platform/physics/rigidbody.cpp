@@ -20,17 +20,7 @@ void Rigidbody2D::SetType(RigidbodyType type) {
   if (def_.type == type) return;
   def_.type = type;
   if (body_ == nullptr) return;
-  switch (type) {
-    case RigidbodyType::Dynamic:
-      body_->SetType(b2_dynamicBody);
-      break;
-    case RigidbodyType::Kinematic:
-      body_->SetType(b2_kinematicBody);
-      break;
-    case RigidbodyType::Static:
-      body_->SetType(b2_staticBody);
-      break;
-  }
+  body_->SetType(ToBodyType(type));
   massDirty_ = true;
 }
 

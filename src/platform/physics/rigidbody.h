@@ -47,12 +47,15 @@ struct Pose2D {
 /// before the next step, keeping its velocity; after each step the body's pose is
 /// written back to the transform. Deactivating the object (or disabling this component)
 /// takes the body out of the world; its velocity is kept for when it comes back.
+/// Box2D caps a body's travel at 2 units and a quarter turn per step (100 units and 4500
+/// degrees per second at the fixed step of 0.02 s).
 /// @warning Nothing is simulated unless the engine has a PhysicsWorld module.
 class Rigidbody2D : public Component {
  public:
   explicit Rigidbody2D(RigidbodyDef def = {});
   ~Rigidbody2D() override;
 
+  /// Dynamic, kinematic or static; a change ends and restarts the body's touches.
   RigidbodyType Type() const { return def_.type; }
   void SetType(RigidbodyType type);
 
@@ -64,21 +67,26 @@ class Rigidbody2D : public Component {
   float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
 
+  /// The settings of RigidbodyDef, each as described there.
   float GravityScale() const { return def_.gravityScale; }
   void SetGravityScale(float scale);
+  /// Kilograms.
   float Mass() const { return def_.mass; }
   /// @warning Takes a positive mass.
   void SetMass(float mass);
+  /// Linear damping.
   float Drag() const { return def_.drag; }
   void SetDrag(float drag);
+  /// Angular damping.
   float AngularDrag() const { return def_.angularDrag; }
   void SetAngularDrag(float drag);
+  /// Nothing turns the body while this is set.
   bool FreezeRotation() const { return def_.freezeRotation; }
   /// Freezing also stops any turning at once.
   void SetFreezeRotation(bool freeze);
 
   /// Pushes the body's centre with `force` during the next step; forces added between
-  /// two steps add up. Only dynamic bodies feel forces.
+  /// two steps add up. Only dynamic bodies in the world feel forces.
   void AddForce(Vec2 force);
   /// Carries the body to `position` during the next step (so it sweeps through what lies
   /// between, unlike a teleport through the transform); its velocity is back to what it
