@@ -32,6 +32,9 @@ class Clock {
   double UnscaledElapsed() const { return unscaledElapsed_; }
   /// Frames begun so far (the first frame is 1).
   std::int64_t FrameCount() const { return frameCount_; }
+  /// How far the scaled clock is into the next fixed step, in [0, 1): renderers draw
+  /// bodies this far between their last two physics poses.
+  float FixedStepFraction() const { return static_cast<float>(accumulator_ / kFixedDeltaTime); }
   bool InFixedStep() const { return inFixedStep_; }
   void SetInFixedStep(bool inside) { inFixedStep_ = inside; }
 
