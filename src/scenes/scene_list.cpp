@@ -1,9 +1,13 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/empty_scene.h"
+#include "scenes/gallery_scene.h"
 
 namespace plumora {
 
-void RegisterScenes(Engine& engine) { RegisterEmptyScene(engine); }
+void RegisterScenes(Engine& engine) {
+  RegisterEmptyScene(engine);
+  RegisterGalleryScene(engine);
+}
 
 }  // namespace plumora
