@@ -2,12 +2,14 @@
 
 #include "scenes/empty_scene.h"
 #include "scenes/gallery_scene.h"
+#include "scenes/game/game_scene.h"
 
 namespace plumora {
 
 void RegisterScenes(Engine& engine) {
   RegisterEmptyScene(engine);
   RegisterGalleryScene(engine);
+  RegisterGameScene(engine);
 }
 
 }  // namespace plumora

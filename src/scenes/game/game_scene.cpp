@@ -1,0 +1,39 @@
+#include "scenes/game/game_scene.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "run/game_manager.h"
+#include "run/physics_layers.h"
+#include "run/player_controller.h"
+#include "scenes/game/game_parts.h"
+#include "scenes/game/game_tuning.h"
+#include "scenes/game/persistent_managers.h"
+
+namespace plumora {
+
+namespace {
+
+void BuildGameScene(Engine& engine) {
+  if (auto* physics = engine.GetModule<PhysicsWorld>()) {
+    physics->SetGravity(game_tuning::kGravity);
+    physics->IgnoreLayerCollision(kPassedLayer, kBirdLayer);
+  }
+  // Every part is wired before any of them is created, as a scene file would be.
+  Engine::BuildScope build(engine);
+  EnsurePersistentManagers(engine);
+  GameObject* camera = game_scene::BuildCamera(engine);
+  game_scene::BuildMaterials(engine);
+  GameManager* manager = game_scene::BuildManagers(engine);
+  auto* bird = engine.Instantiate(game_scene::BirdTemplate())->GetComponent<PlayerController>();
+  bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
+  Transform& canvas = game_scene::BuildCanvas(engine);
+  game_scene::BuildHud(engine, canvas, *manager, *bird);
+  game_scene::BuildPanels(engine, canvas, *manager);
+}
+
+}  // namespace
+
+void RegisterGameScene(Engine& engine) { engine.RegisterScene("Game", BuildGameScene); }
+
+}  // namespace plumora

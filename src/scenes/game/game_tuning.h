@@ -1,0 +1,213 @@
+#pragma once
+// Every value of the endless run that a designer would tune in the editor, in one place.
+// The numbers are chosen for an upright phone: the camera shows 10 units of height and
+// 5.625 of width, the bird is a little over half a unit across and flies right at 2.3
+// units a second, so the first obstacle (10 units ahead) is about four seconds away.
+#include "platform/core/math.h"
+#include "run/colors.h"
+
+namespace plumora::game_tuning {
+
+// ---- palette (assets/art/palette.json) -------------------------------------------------------
+/// The four colours by `Colors` index: clearly different hues that stay apart for the
+/// common colour-vision differences; each also has its shape mark.
+inline constexpr Color kGameColors[kColorCount] = {Color::Hex(0xFF4F9A), Color::Hex(0x3FD0FF),
+                                                   Color::Hex(0x9B5CFF), Color::Hex(0xFFD23F)};
+inline constexpr Color kSky = Color::Hex(0x12143A);
+inline constexpr Color kUiAccent = Color::Hex(0xFF8A3D);
+inline constexpr Color kUiSecondary = Color::Hex(0x5B6CFF);
+inline constexpr Color kUiSuccess = Color::Hex(0x34D27B);
+inline constexpr Color kUiHighlight = Color::Hex(0xFFE066);
+inline constexpr Color kUiTextDim = Color::Hex(0xB7B9E6);
+/// The dimming layer behind panels: the frozen scene stays visible, the panel reads first.
+inline constexpr Color kUiDim = Color::Hex(0x0E0F2A, 0.8f);
+/// Combo particles: fire and sparks in warm light.
+inline constexpr Color kFireColor = Color::Hex(0xFF8A3D);
+inline constexpr Color kSparkColor = Color::Hex(0xFFE066);
+
+// ---- camera ---------------------------------------------------------------------------
+/// Half the view's height in world units: 10 units tall leaves room for two ring pairs
+/// stacked above each other and keeps the bird (0.55 units) big enough to read at a glance.
+inline constexpr float kCameraHalfHeight = 5.0f;
+/// The bird sits left of centre, so most of the narrow view shows what is coming: with
+/// 3.9 units to the right edge the player has 1.4 s to react even at top speed (2.8).
+inline constexpr float kCameraLeadX = 1.1f;
+/// The camera's distance in front of the scene; only the order of depth matters in 2D.
+inline constexpr float kCameraZ = -10.0f;
+/// A combo shake that is felt but never hides an obstacle edge: a tenth of a bird's width.
+inline constexpr float kShakeAmount = 0.06f;
+/// Short enough to end before the next obstacle needs the player's eyes.
+inline constexpr float kShakeLength = 0.25f;
+
+// ---- bird -----------------------------------------------------------------------------
+/// The colour a run starts in; the first ring pair is painted for it.
+inline constexpr Colors kStartColor = Colors::Pink;
+/// Radius of the bird's collider: the round body of every skin (0.275 units), so the bird
+/// dies only where it visibly touches something.
+inline constexpr float kBirdRadius = 0.275f;
+/// World size of the skin picture (its body circle fills about 0.55 of it).
+inline constexpr float kBirdSpriteSize = 0.8f;
+/// Gravity is 1.6 times the real one: with the flap below a tap lifts the bird 1.2 units
+/// and it falls back within 0.8 s, a rhythm of about one tap a second that feels light
+/// but not floaty.
+inline constexpr float kBirdGravityScale = 1.6f;
+/// The vertical speed a flap sets: v^2 / 2g = 6.2^2 / (2 * 15.7) = 1.22 units of rise,
+/// about one ring's height, so threading a ring pair takes two or three deliberate taps.
+inline constexpr float kJumpValue = 6.2f;
+/// Mass of the bird's body; forces of the special modes are sized for 1.
+inline constexpr float kBirdMass = 1.0f;
+/// A little angular damping so a rim knock turns the bird briefly instead of spinning it.
+inline constexpr float kBirdAngularDrag = 2.0f;
+/// The run starts with the bird at mid-height at the origin.
+inline constexpr Vec3 kBirdStart{0, 0, 0};
+
+// ---- wings (from the art guide: the shoulder pivot is the sprite's centre) ---------------
+/// World size of a wing sprite.
+inline constexpr float kWingSize = 0.6f;
+/// Back wing: behind the body, slightly raised and turned up.
+inline constexpr Vec3 kBackWingOffset{-0.06f, 0.10f, 0};
+inline constexpr float kBackWingRotation = 20.0f;
+/// Front wing: over the body, lower and level.
+inline constexpr Vec3 kFrontWingOffset{-0.11f, -0.06f, 0};
+inline constexpr float kFrontWingRotation = 0.0f;
+
+// ---- combo effects ------------------------------------------------------------------------
+/// Smoke puffs per second trailing the bird in the first combo stage: a visible wake that
+/// stays behind the bird and never covers the ring ahead.
+inline constexpr float kSmokeRate = 24.0f;
+/// Sparks and fire of the second stage: livelier, still thin.
+inline constexpr float kSparksRate = 18.0f;
+inline constexpr float kFireRate = 30.0f;
+/// Shards of the colour-change burst: a clear pop that says "new colour" at once.
+inline constexpr int kChangeColorBurst = 18;
+
+// ---- draw order (sorting layers of the world) ------------------------------------------------
+/// The sky behind everything.
+inline constexpr int kBackdropSorting = -10;
+/// Far halves of hoops, drawn behind the bird.
+inline constexpr int kCourseBackSorting = 0;
+inline constexpr int kBirdSorting = 10;
+/// Near halves of hoops, drawn in front of the bird.
+inline constexpr int kCourseFrontSorting = 20;
+/// Bursts and sparks over everything in the world.
+inline constexpr int kEffectsSorting = 30;
+
+// ---- sound ----------------------------------------------------------------------------------
+/// The music sits under the effects, so a flap is always heard over it.
+inline constexpr float kMusicVolume = 0.6f;
+
+// ---- physics ---------------------------------------------------------------------------
+/// Gravity of the run's world: the real one; the bird's own scale makes it snappier.
+inline constexpr Vec2 kGravity{0, -9.81f};
+
+// ---- HUD and panels -------------------------------------------------------------------------
+// The UI is laid out on a 360 x 640 canvas, a phone's screen in points, scaled to the
+// window. On it the run's fixed steps read as intended: the multiplier badge moves 10
+// units per score digit, which is about half a digit of the score's font, just what a
+// centred score grows by on its right side.
+/// The canvas size the UI is laid out in.
+inline constexpr Vec2 kCanvasSize{360, 640};
+/// Score digits large enough to read while the eyes stay on the bird.
+inline constexpr int kScoreFontSize = 44;
+inline constexpr Vec2 kScorePosition{0, -58};
+inline constexpr Vec2 kScoreSize{220, 60};
+/// The flame burns behind the score while a combo runs.
+inline constexpr Vec2 kFlamePosition{0, -52};
+inline constexpr Vec2 kFlameSize{84, 105};
+/// The multiplier badge starts right of a one-digit score (the run moves it per digit).
+inline constexpr Vec2 kBadgePosition{46, -50};
+inline constexpr Vec2 kBadgeSize{48, 38};
+inline constexpr int kBadgeFontSize = 18;
+/// The pause button and the colour swatch sit in the top-left corner, away from the
+/// score, in easy reach of a left thumb; the coins in the top-right corner.
+inline constexpr Vec2 kPauseButtonPosition{32, -32};
+inline constexpr float kPauseButtonSize = 44;
+inline constexpr Vec2 kColorInfoPosition{84, -32};
+inline constexpr float kColorInfoSize = 36;
+inline constexpr Vec2 kCoinIconPosition{-28, -32};
+inline constexpr float kCoinIconSize = 26;
+inline constexpr Vec2 kCoinTextPosition{-46, -32};
+inline constexpr int kCoinFontSize = 20;
+/// Combo words pop up under the score, where they do not cover the course ahead.
+inline constexpr Vec2 kComboWordPosition{0, -118};
+inline constexpr Vec2 kComboWordSize{150, 40};
+inline constexpr int kComboWordFontSize = 20;
+inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON FIRE!"};
+/// The panels: wide enough for the game-over numbers, narrow enough to leave the frozen
+/// scene visible around them.
+inline constexpr Vec2 kPanelSize{300, 330};
+inline constexpr int kPanelTitleFontSize = 30;
+inline constexpr int kPanelLabelFontSize = 16;
+inline constexpr int kPanelNumberFontSize = 34;
+inline constexpr Vec2 kPillButtonSize{150, 50};
+inline constexpr float kRoundButtonSize = 64;
+/// The revive countdown's big number.
+inline constexpr int kReviveCounterFontSize = 64;
+/// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
+inline constexpr Vec2 kCoinRowSize{110, 36};
+
+
+// ---- course: the spawner and its obstacles ---------------------------------------------------
+// Measured against the bird: it is 0.55 units across, crosses 2.3 to 2.8 units a second,
+// rises about 4 units a second under steady tapping and falls 4 units in 0.7 s, and sees
+// 3.9 units ahead of itself. These values keep every obstacle passable by reading it once.
+/// Gap between two obstacles: 2.3 to 2.8 s of flight, enough for the largest move the next
+/// one can ask (3.8 units between the two rings of a pair, about 1 s of tapping) after
+/// seeing it come into view, and more than the 4 units behind a pair where a miss counts.
+inline constexpr float kObstacleGap = 6.5f;
+/// Counted objects out at once (a ring pair counts twice): two to six obstacles, so the
+/// newest is always placed beyond the right edge of the view and every pass leaves a next
+/// obstacle to paint for the bird.
+inline constexpr int kCourseObjectCap = 6;
+/// Copies made per pool at the start. A decision taken one below the cap can add a pair,
+/// and a scored ring lingers 0.3 s, so at most 7 rings and 6 of any other obstacle are ever
+/// out: no copy is made during a run.
+inline constexpr int kRingPoolCopies = 8;
+inline constexpr int kObstaclePoolCopies = 6;
+/// Ring pairs: the upper ring 1.9 above the pair's centre and the lower one 1.9 below, so
+/// 3.8 apart; the pair's centre moves up to 1.4 up or down. Rings then sit between 0.5 and
+/// 3.3 units from mid height, leaving at least 1.7 units beyond each for the approach from
+/// above or below, and the two colours never read as one wall.
+inline constexpr float kRingUpperY = 1.9f;
+inline constexpr float kRingLowerY = -1.9f;
+inline constexpr float kRingNoiseMin = -1.4f;
+inline constexpr float kRingNoiseMax = 1.4f;
+/// Three rings in ten lean by up to 15 degrees: lively, and the hole keeps 97 % of its width.
+inline constexpr float kRingTiltMin = -15.0f;
+inline constexpr float kRingTiltMax = 15.0f;
+/// Width (scale x) of a ring before the score narrows it to 0.2, 0.185 and 0.17: the first
+/// rings have a 1.57-unit hole, room for the bird and 0.5 s of timing at mid speed.
+inline constexpr float kRingStartWidth = 0.22f;
+/// The rim: solid circles at the hoop's two ends (0.83 units out at the drawn size, the
+/// middle of the picture's rim), as thick as the drawn rim, so a touch shows as a touch.
+inline constexpr float kRingRimOffset = 0.83f;
+inline constexpr float kRingRimRadius = 0.12f;
+/// The triggers span the opening between the rims. The easy ring's trigger is as tall as
+/// the drawn hoop; a hard ring's two sit above and below the rim plane with a 0.1 gap, so a
+/// dip into the upper one and back up never reaches the lower one.
+inline constexpr float kRingOpening = 1.3f;
+inline constexpr float kEasyRingTriggerHeight = 0.5f;
+inline constexpr float kHardRingTriggerHeight = 0.4f;
+inline constexpr float kHardRingTriggerGap = 0.1f;
+/// Colour line: its gap is 2 units tall at the start (scale y 0.28 of 7.2 local units),
+/// then 1.8, 1.62 and 1.44 as the score narrows it: always at least 2.6 birds tall, while
+/// it glides the view's height in 5 s (about 1.6 units a second).
+inline constexpr float kColorLineStartHeight = 0.28f;
+inline constexpr float kColorLineGapUnits = 7.2f;
+inline constexpr float kColorLineWidth = 0.4f;
+/// Four-circle below a score of 16: a little wider and slower than the spawner's first
+/// band (2.1, 20 degrees a second), so a new player can watch the colours come round.
+inline constexpr float kFourCircleStartRadius = 2.2f;
+inline constexpr float kFourCircleStartSpeed = 15.0f;
+/// Slide ring: the entry ring 3.6 units before the tube's own x (the miss check is at 3),
+/// the exit ring 5 units after the entry, half a second at the pulled-in speed. The exit
+/// trigger spans the whole band, so a bird that is in the tube always gets out scored.
+inline constexpr float kSlideEntryX = -3.6f;
+inline constexpr float kSlideExitX = 1.4f;
+inline constexpr float kSlideOpening = 1.3f;
+inline constexpr float kSlideExitTriggerHeight = 14.0f;
+/// Shape marks on coloured parts: as large as each part allows.
+inline constexpr float kRingMarkSize = 0.28f;
+inline constexpr float kPartMarkSize = 0.32f;
+
+}  // namespace plumora::game_tuning

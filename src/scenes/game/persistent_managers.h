@@ -1,0 +1,12 @@
+#pragma once
+
+namespace plumora {
+
+class Engine;
+
+/// Creates the managers that outlive scenes, unless they exist already: the progress store
+/// with its catalogues and the audio manager with its sources and clips. Every scene that
+/// can be the first one calls this from its recipe.
+void EnsurePersistentManagers(Engine& engine);
+
+}  // namespace plumora
