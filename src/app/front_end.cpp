@@ -15,6 +15,8 @@
 #include "platform/render/screen.h"
 #include "platform/render/sdl_window.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/text_input_hook.h"
+#include "platform/ui/ui_system.h"
 
 namespace plumora {
 
@@ -69,7 +71,7 @@ bool Handle(const SDL_Event& event, Lifecycle& life, LiveInput* live, const SdlW
     }
   }
   if (event.type == SDL_APP_DIDENTERFOREGROUND) life.Pause(false);
-  if (live != nullptr) live->HandleEvent(event);
+  if (live != nullptr && !UITextInput::HandleEvent(event)) live->HandleEvent(event);
   return true;
 }
 
@@ -84,6 +86,7 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
     engine.AddModule<Input>(std::make_unique<LiveInput>());
     target = SdlWindow::Open();
   }
+  engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
   // Physics and sound join here, between input and drawing, as their modules arrive.
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
