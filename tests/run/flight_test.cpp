@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -38,6 +39,26 @@ class Flight : public RunScene {
     return *probe;
   }
 };
+
+TEST_F(Flight, TheSceneBuildsWithEveryCollaboratorFound) {
+  for (const LogLine& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  EXPECT_EQ(bird().gameObject().Tag(), "Player");
+  // The screen's bottom-left corner as the camera stood when the bird was made.
+  EXPECT_FLOAT_EQ(PlayerController::downPoint.x, game_tuning::kCameraLeadX - Camera::Main()->HalfWidth());
+  EXPECT_FLOAT_EQ(PlayerController::downPoint.y, -game_tuning::kCameraHalfHeight);
+}
+
+TEST_F(Flight, AFlapFlicksTheWingsUpFor018Seconds) {
+  Transform& wing = bird().wing1->transform();
+  const float rest = wing.LocalRotation();
+  Tap();
+  Frames();
+  EXPECT_EQ(wing.LocalRotation(), rest + 50);
+  Frames(8);  // 0.16 s
+  EXPECT_EQ(wing.LocalRotation(), rest + 50);
+  Frames(2);
+  EXPECT_EQ(wing.LocalRotation(), rest);
+}
 
 TEST_F(Flight, TapsThatMustNotFlap) {
   struct Case {
