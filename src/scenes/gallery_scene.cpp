@@ -105,7 +105,6 @@ struct Layer {
   int color = -1;
   Color tint{};
   UIRect box{{0, 0}, {1, 1}};
-  float turn = 0;
 };
 
 // A cell of a grid: its caption and its pictures, bottom first.
@@ -152,19 +151,18 @@ class Page {
   }
 
   // A row of cells spread evenly across a card, each a `box`-sized picture over a caption.
-  void Row(Transform& card, float y, float box, const std::vector<Item>& items, int captionSize = 17,
-           float width = kCardWidth - 2 * kCardPad) {
-    const float cell = width / static_cast<float>(items.size());
+  void Row(Transform& card, float y, float box, const std::vector<Item>& items) {
+    const float cell = (kCardWidth - 2 * kCardPad) / static_cast<float>(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       const float x = kCardPad + cell * static_cast<float>(i);
       GameObject* frame = Object(card, items[i].caption, TopLeft(x + (cell - box) / 2, y, box, box));
       for (const Layer& layer : items[i].layers) {
         const RectTransformDef share{.anchorMin = layer.box.min, .anchorMax = layer.box.max, .sizeDelta = {0, 0}};
         const Color tint = layer.color >= 0 ? p_.colors[layer.color] : layer.tint;
-        Picture(frame->transform(), "art/" + layer.file, share, tint)->transform().SetLocalRotation(layer.turn);
+        Picture(frame->transform(), "art/" + layer.file, share, tint);
       }
-      if (captionSize > 0 && *items[i].caption != '\0') {
-        Label(card, items[i].caption, TopLeft(x, y + box + 2, cell, 24), captionSize, p_.textDim, TextAnchor::UpperCenter, false);
+      if (*items[i].caption != '\0') {
+        Label(card, items[i].caption, TopLeft(x, y + box + 2, cell, 24), 17, p_.textDim, TextAnchor::UpperCenter, false);
       }
     }
   }
@@ -270,9 +268,9 @@ void CourseCard(Page& page, float top) {
                     {.file = "course/color_gap.svg", .color = 3, .box = {{0.3f, 0.32f}, {0.7f, 0.68f}}},
                     {.file = "course/black_bar.svg", .box = {{0.3f, 0}, {0.7f, 0.32f}}}}},
       {"wall", {{"course/four_line_part.svg", 0, {}, {{0.05f, 0}, {0.3f, 1}}},
-                            {"course/four_line_part.svg", 1, {}, {{0.27f, 0}, {0.52f, 1}}},
-                            {"course/four_line_part.svg", 2, {}, {{0.49f, 0}, {0.74f, 1}}},
-                            {"course/four_line_part.svg", 3, {}, {{0.71f, 0}, {0.96f, 1}}}}},
+                {"course/four_line_part.svg", 1, {}, {{0.27f, 0}, {0.52f, 1}}},
+                {"course/four_line_part.svg", 2, {}, {{0.49f, 0}, {0.74f, 1}}},
+                {"course/four_line_part.svg", 3, {}, {{0.71f, 0}, {0.96f, 1}}}}},
       {"arc", {{"course/four_circle_arc.svg", 3}}},
       {"coin", {{"course/coin.svg"}}},
       {"five", {{"course/coin_five.svg"}}},
@@ -285,9 +283,9 @@ void CourseCard(Page& page, float top) {
                  {"course/rock_2.svg", -1, {}, {{0.45f, 0.4f}, {1, 0.95f}}},
                  {"course/rock_3.svg", -1, {}, {{0.2f, 0}, {0.75f, 0.55f}}}}},
       {"worm", {{"course/worm_planet.svg", -1, rocky, {{0.1f, 0}, {0.9f, 0.8f}}},
-                       {"course/worm_segment.svg", 0, {}, {{0.4f, 0.72f}, {0.6f, 0.92f}}},
-                       {"course/worm_head.svg", 0, {}, {{0.37f, 0.8f}, {0.63f, 1.06f}}},
-                       {"course/worm_face.svg", -1, {}, {{0.37f, 0.8f}, {0.63f, 1.06f}}}}},
+                {"course/worm_segment.svg", 0, {}, {{0.4f, 0.72f}, {0.6f, 0.92f}}},
+                {"course/worm_head.svg", 0, {}, {{0.37f, 0.8f}, {0.63f, 1.06f}}},
+                {"course/worm_face.svg", -1, {}, {{0.37f, 0.8f}, {0.63f, 1.06f}}}}},
       {"squashed", {{"course/worm_squashed.svg"}}},
       {"launcher", {{"course/grenade_launcher.svg", -1, {}, {{0, 0.35f}, {1, 1}}},
                     {"course/grenade.svg", -1, {}, {{0.2f, 0}, {0.7f, 0.4f}}}}},
