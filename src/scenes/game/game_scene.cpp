@@ -9,6 +9,7 @@
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/persistent_managers.h"
+#include "scenes/game/spawner_setup.h"
 
 namespace plumora {
 
@@ -25,6 +26,8 @@ void BuildGameScene(Engine& engine) {
   GameObject* camera = game_scene::BuildCamera(engine);
   game_scene::BuildMaterials(engine);
   GameManager* manager = game_scene::BuildManagers(engine);
+  // The course: the spawner's pools and their templates (spawner_setup.cpp).
+  game_scene::SetUpSpawner(manager->gameObject());
   auto* bird = engine.Instantiate(game_scene::BirdTemplate())->GetComponent<PlayerController>();
   bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
   Transform& canvas = game_scene::BuildCanvas(engine);
