@@ -99,12 +99,14 @@ RectTransformDef TopLeft(float x, float y, float w, float h) {
 }
 
 // One picture of a cell: a file under art/, tinted by a game colour (index) or by `tint`,
-// in a share of the cell's picture box ((0, 0) its bottom-left).
+// in a share of the cell's picture box ((0, 0) its bottom-left), fitted to it by its
+// proportions unless it is art made to stretch.
 struct Layer {
   std::string file{};
   int color = -1;
   Color tint{};
   UIRect box{{0, 0}, {1, 1}};
+  bool stretch = false;
 };
 
 // A cell of a grid: its caption and its pictures, bottom first.
@@ -159,7 +161,7 @@ class Page {
       for (const Layer& layer : items[i].layers) {
         const RectTransformDef share{.anchorMin = layer.box.min, .anchorMax = layer.box.max, .sizeDelta = {0, 0}};
         const Color tint = layer.color >= 0 ? p_.colors[layer.color] : layer.tint;
-        Picture(frame->transform(), "art/" + layer.file, share, tint);
+        Picture(frame->transform(), "art/" + layer.file, share, tint, {.preserveAspect = !layer.stretch});
       }
       if (*items[i].caption != '\0') {
         Label(card, items[i].caption, TopLeft(x, y + box + 2, cell, 24), 17, p_.textDim, TextAnchor::UpperCenter, false);
@@ -264,9 +266,9 @@ void CourseCard(Page& page, float top) {
       {"hard ring", {{"course/ring_hard_back.svg", 1}, {"course/ring_hard_front.svg", 1}}},
       {"slide ring", {{"course/slide_ring_back.svg", 2}, {"course/slide_ring_front.svg", 2}}},
       {"tube", {{"course/slide_tube.svg", 2}}},
-      {"line gap", {{.file = "course/black_bar.svg", .box = {{0.3f, 0.68f}, {0.7f, 1}}},
-                    {.file = "course/color_gap.svg", .color = 3, .box = {{0.3f, 0.32f}, {0.7f, 0.68f}}},
-                    {.file = "course/black_bar.svg", .box = {{0.3f, 0}, {0.7f, 0.32f}}}}},
+      {"line gap", {{.file = "course/black_bar.svg", .box = {{0.4f, 0.7f}, {0.6f, 1}}, .stretch = true},
+                    {.file = "course/color_gap.svg", .color = 3, .box = {{0.4f, 0.3f}, {0.6f, 0.7f}}, .stretch = true},
+                    {.file = "course/black_bar.svg", .box = {{0.4f, 0}, {0.6f, 0.3f}}, .stretch = true}}},
       {"wall", {{"course/four_line_part.svg", 0, {}, {{0.05f, 0}, {0.3f, 1}}},
                 {"course/four_line_part.svg", 1, {}, {{0.27f, 0}, {0.52f, 1}}},
                 {"course/four_line_part.svg", 2, {}, {{0.49f, 0}, {0.74f, 1}}},

@@ -133,6 +133,16 @@ TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
   const Coverage corner = Cover(small, small.OverlayItems()[0]);
   ExpectNear(corner.bounds, {{100, 100}, {115, 115}});
   EXPECT_NEAR(corner.uv.max.x, 0.2f, 1e-3f);
+
+  // A border of half the picture (a pill's round ends) still leaves a band to stretch.
+  image->SetSprite(Sprite::FromSvg("test/pill", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40"
+      viewBox="0 0 100 40"><rect width="100" height="40" rx="20" fill="#fff"/></svg>)"));
+  image->rectTransform().sizeDelta = {400, 200};
+  const DrawList& pill = Paint();
+  ASSERT_EQ(pill.OverlayItems().size(), 9u);
+  const Coverage middle = Cover(pill, pill.OverlayItems()[4]);
+  EXPECT_NEAR(middle.uv.max.y - middle.uv.min.y, 1.0f / 40, 1e-4f);
+  EXPECT_NEAR(middle.bounds.Height(), 200 - 2 * 19.5f, 0.01f);
 }
 
 TEST_F(PaintTest, CanvasesDrawBySortOrderParentsUnderChildrenAndMasksClip) {

@@ -27,7 +27,10 @@ QuadCorners Corners(const UIRect& r, const UIMatrix& m) {
 
 void Image::PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) const {
   const Vec2 picture = sprite_->PixelSize();
-  const float border = std::min({sliceBorder, picture.x / 2, picture.y / 2});
+  // At least one picture pixel stays between the borders to stretch, so a border of half
+  // the picture (a pill's round ends) still has a middle band to draw.
+  const float border = std::min({sliceBorder, picture.x / 2 - 0.5f, picture.y / 2 - 0.5f});
+  if (border <= 0) return;
   // A rectangle smaller than two borders draws its corners smaller, all by one factor so
   // round corners stay round, and still shows the whole corner of the picture.
   const float k = std::min({1.0f, rect.Width() / (2 * border), rect.Height() / (2 * border)});
