@@ -20,7 +20,7 @@ struct SelectableDef {
   bool interactable = true;
   SelectableColors colors{};
   /// The graphic that shows the control's state; empty = the graphic on the control's own
-  /// object, if any.
+  /// object when the control is created (so add the image before the control).
   Ref<Graphic> targetGraphic{};
 };
 
