@@ -13,12 +13,12 @@ namespace {
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(Clamp(v, 0, 1) * 255.0f)); }
 
+// a at 0, b at 1, exactly: corners stay where they were placed, so an upright quad's
+// edges stay exactly upright.
+Vec2 Mix(Vec2 a, Vec2 b, float t) { return a * (1 - t) + b * t; }
+
 // The point at (s, t) of a quad, s along its bottom edge and t up its left edge.
-Vec2 QuadPoint(const QuadCorners& c, float s, float t) {
-  const Vec2 bottom = c[0] + (c[1] - c[0]) * s;
-  const Vec2 top = c[3] + (c[2] - c[3]) * s;
-  return bottom + (top - bottom) * t;
-}
+Vec2 QuadPoint(const QuadCorners& c, float s, float t) { return Mix(Mix(c[0], c[1], s), Mix(c[3], c[2], s), t); }
 
 Vec2 UvPoint(const UvRect& uv, float s, float t) {
   return {uv.min.x + (uv.max.x - uv.min.x) * s, uv.min.y + (uv.max.y - uv.min.y) * t};
@@ -85,8 +85,11 @@ void DrawList::AddFilledQuad(DrawItem& item, const QuadCorners& corners, const U
                              const QuadFill& fill) {
   const float amount = Clamp(fill.amount, 0, 1);
   auto vertex = [&](float s, float t) { return PushVertex(item, QuadPoint(corners, s, t), color, UvPoint(uv, s, t)); };
+  // From the top-left corner round clockwise, the order in which SDL's software
+  // renderer recognises an upright quad and copies it as a rectangle instead of filling
+  // two triangles (many times faster).
   auto rect = [&](float s0, float t0, float s1, float t1) {
-    const int a = vertex(s0, t0), b = vertex(s1, t0), c = vertex(s1, t1), d = vertex(s0, t1);
+    const int a = vertex(s0, t1), b = vertex(s1, t1), c = vertex(s1, t0), d = vertex(s0, t0);
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
   };
   switch (fill.method) {
@@ -127,21 +130,22 @@ void DrawList::AddFilledQuad(DrawItem& item, const QuadCorners& corners, const U
 }
 
 namespace {
-float QuadRasterScale(const QuadDraw& quad) {
-  if (quad.sprite == nullptr || !quad.sprite->IsValid()) return 0;
-  const Vec2 size = quad.sprite->PixelSize();
-  const float w = (quad.corners[1] - quad.corners[0]).Length();
+// The size of the whole picture at the size its `uv` part is drawn on the quad.
+Vec2 QuadRasterSize(const QuadDraw& quad) {
+  if (quad.sprite == nullptr) return {};
+  const float w = (quad.corners[2] - quad.corners[3]).Length();
   const float h = (quad.corners[3] - quad.corners[0]).Length();
   const float uw = std::max(std::abs(quad.uv.max.x - quad.uv.min.x), 1e-3f);
   const float uh = std::max(std::abs(quad.uv.max.y - quad.uv.min.y), 1e-3f);
-  return std::max(w / (uw * size.x), h / (uh * size.y));
+  return {w / uw, h / uh};
 }
 }  // namespace
 
 void DrawList::AddQuad(const QuadDraw& quad, int layer) {
   DrawItem& item = Open(overlay_, quad.sprite ? DrawItemKind::Sprite : DrawItemKind::Flat, quad.sprite, quad.blend);
   item.layer = layer;
-  item.rasterScale = QuadRasterScale(quad);
+  item.rasterSize = QuadRasterSize(quad);
+  item.exactRaster = quad.fill.method != FillMethod::Radial360;
   if (quad.clip) {
     item.clipped = true;
     item.clip = *quad.clip;
@@ -165,7 +169,8 @@ void DrawList::AddWorldQuad(const QuadDraw& quad, const WorldOrder& order, bool 
   DrawItem& item = Open(world_, quad.sprite ? DrawItemKind::Sprite : DrawItemKind::Flat, quad.sprite, quad.blend);
   item.order = order;
   item.bloom = bloom;
-  item.rasterScale = QuadRasterScale(quad);
+  item.rasterSize = QuadRasterSize(quad);
+  item.exactRaster = quad.fill.method != FillMethod::Radial360;
   AddFilledQuad(item, quad.corners, quad.uv, quad.color, quad.fill);
 }
 
@@ -183,7 +188,9 @@ void DrawList::CloseMesh() {
   DrawItem& item = world_[static_cast<std::size_t>(openMesh_)];
   Finish(item);
   if (item.sprite != nullptr && item.sprite->IsValid()) {
-    item.rasterScale = openMeshPixels_ / std::max(item.sprite->PixelSize().x, item.sprite->PixelSize().y);
+    // The largest piece decides; the picture keeps its own shape.
+    const Vec2 size = item.sprite->PixelSize();
+    item.rasterSize = size * (openMeshPixels_ / std::max(size.x, size.y));
   }
   openMesh_ = -1;
 }
@@ -199,10 +206,11 @@ void DrawList::Mesh::Triangle(int a, int b, int c) {
 }
 
 void DrawList::Mesh::Quad(const QuadCorners& corners, Color color, const UvRect& uv) {
-  const int a = Vertex(corners[0], color, uv.min);
-  const int b = Vertex(corners[1], color, {uv.max.x, uv.min.y});
-  const int c = Vertex(corners[2], color, uv.max);
-  const int d = Vertex(corners[3], color, {uv.min.x, uv.max.y});
+  // Top-left first, as in AddFilledQuad.
+  const int a = Vertex(corners[3], color, {uv.min.x, uv.max.y});
+  const int b = Vertex(corners[2], color, uv.max);
+  const int c = Vertex(corners[1], color, {uv.max.x, uv.min.y});
+  const int d = Vertex(corners[0], color, uv.min);
   Triangle(a, b, c);
   Triangle(a, c, d);
 }

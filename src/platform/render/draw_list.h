@@ -127,8 +127,12 @@ struct DrawItem {
   bool clipped = false;
   const Sprite* sprite = nullptr;
   const CachedText* text = nullptr;
-  /// Raster pixels per picture pixel the sprite is needed at.
-  float rasterScale = 0;
+  /// Pixels the whole sprite would cover at the size it is drawn.
+  Vec2 rasterSize{};
+  /// A quad whose first three vertices are its top-left, top-right and bottom-right
+  /// corners: a software renderer copies it pixel for pixel (when upright) if its raster
+  /// is exactly its size. Meshes (particles, ribbons) take any nearby size.
+  bool exactRaster = false;
   PixelRect clip{};
   WorldOrder order{};
   int layer = 0;

@@ -140,7 +140,9 @@ void ParticleSystem::Simulate(float seconds) {
         if (burst.time >= from && burst.time < to) Emit(burst.count);
       }
       pending_ += rateOverTime * (to - from);
-      const int due = static_cast<int>(pending_);
+      // A hair of slack, so a rate that divides the frame time evenly is not starved of
+      // its last particle by rounding in the cycle clock.
+      const int due = static_cast<int>(pending_ + 1e-3f);
       pending_ -= static_cast<float>(due);
       Emit(due);
       remaining -= to - from;

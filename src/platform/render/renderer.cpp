@@ -25,7 +25,9 @@ Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(tar
   PLUMORA_ASSERT(target_ != nullptr, "Renderer needs a target: pass an SdlWindow or an OffscreenTarget.");
   PLUMORA_ASSERT(g_active == nullptr, "Only one Renderer may exist at a time; destroy the old engine first.");
   g_active = this;
-  textures_ = std::make_unique<TextureCache>(target_->Sdl());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target_->Sdl(), &info);
+  textures_ = std::make_unique<TextureCache>(target_->Sdl(), (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   draw_ = std::make_unique<SdlDraw>(target_->Sdl(), *textures_);
   renderers_.reserve(kReserved);
   simulated_.reserve(kReserved);

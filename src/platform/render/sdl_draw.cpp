@@ -21,12 +21,24 @@ namespace {
 SDL_BlendMode SdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255.0f)); }
+
+float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The size the whole picture of a quad item covers, from the vertices as they will be
+// drawn (so a bloom pass's smaller vertices ask for a smaller raster).
+Vec2 QuadRasterSize(const SDL_Vertex* v) {
+  const float du = std::max(std::abs(v[1].tex_coord.x - v[0].tex_coord.x), 1e-3f);
+  const float dv = std::max(std::abs(v[2].tex_coord.y - v[1].tex_coord.y), 1e-3f);
+  return {Distance(v[0].position, v[1].position) / du, Distance(v[1].position, v[2].position) / dv};
+}
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
 SdlDraw::~SdlDraw() {
-  if (bloom_ != nullptr) SDL_DestroyTexture(bloom_);
+  if (small_ != nullptr) SDL_DestroyTexture(small_);
+  if (blur_ != nullptr) SDL_DestroyTexture(blur_);
+  if (full_ != nullptr) SDL_DestroyTexture(full_);
 }
 
 void SdlDraw::Clear(Color color) {
@@ -35,15 +47,20 @@ void SdlDraw::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlDraw::Items(const DrawList& list, std::span<const DrawItem> items, bool bloomOnly) {
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+void SdlDraw::Items(const DrawList& list, std::span<const DrawItem> items) {
+  Draw(list, items, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), 1, false);
+}
+
+void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const SDL_Vertex* vertices, float rasterScale,
+                   bool bloomOnly) {
   const int* indices = list.Indices().data();
   bool clipped = false;
   for (const DrawItem& item : items) {
     if ((bloomOnly && !item.bloom) || item.indexCount == 0) continue;
     SDL_Texture* texture = nullptr;
     if (item.kind == DrawItemKind::Sprite) {
-      texture = textures_.ForSprite(*item.sprite, item.rasterScale);
+      const Vec2 size = item.exactRaster ? QuadRasterSize(vertices + item.firstVertex) : item.rasterSize * rasterScale;
+      texture = textures_.ForSprite(*item.sprite, size, item.exactRaster);
       if (texture == nullptr) continue;
     } else if (item.kind == DrawItemKind::Text) {
       texture = textures_.ForText(*item.text);
@@ -71,52 +88,83 @@ void SdlDraw::Items(const DrawList& list, std::span<const DrawItem> items, bool 
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlDraw::EnsureBloomTarget(int width, int height, int downscale) {
-  const int w = std::max(1, width / downscale);
-  const int h = std::max(1, height / downscale);
-  if (bloom_ != nullptr && w == bloomWidth_ && h == bloomHeight_) return true;
-  if (bloomFailed_) return false;
-  if (bloom_ != nullptr) SDL_DestroyTexture(bloom_);
-  bloom_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (bloom_ == nullptr) {
+SDL_Texture* SdlDraw::Target(SDL_Texture*& texture, int width, int height) {
+  int w = 0, h = 0;
+  if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) {
+    return texture;
+  }
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture == nullptr) {
     // Without render targets the frame is simply drawn without its glow.
     Log::Warning(std::string("render: no bloom on this display: ") + SDL_GetError());
     bloomFailed_ = true;
-    return false;
+    return nullptr;
   }
-  SDL_SetTextureScaleMode(bloom_, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(bloom_, SDL_BLENDMODE_ADD);
-  bloomWidth_ = w;
-  bloomHeight_ = h;
-  return true;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+void SdlDraw::Blur(SDL_Texture* from, SDL_Texture* to, int width, int height, int dx, int dy) {
+  // Five taps a pixel apart, weighted 1 2 3 2 1: a small tent that, stretched eightfold,
+  // spreads the glow about two dozen pixels.
+  constexpr int kWeights[] = {1, 2, 3, 2, 1};
+  SDL_SetRenderTarget(renderer_, to);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_ADD);
+  for (int k = -2; k <= 2; ++k) {
+    const auto m = static_cast<Uint8>(255 * kWeights[k + 2] / 9);
+    SDL_SetTextureColorMod(from, m, m, m);
+    const SDL_Rect at{k * dx, k * dy, width, height};
+    SDL_RenderCopy(renderer_, from, nullptr, &at);
+  }
+  SDL_SetTextureColorMod(from, 255, 255, 255);
 }
 
 void SdlDraw::Bloom(const DrawList& list, const PostProcessingProfile& profile) {
   const float amount = profile.bloomIntensity * profile.bloomStrength;
-  if (!profile.bloomEnabled || amount <= 0) return;
+  if (!profile.bloomEnabled || amount <= 0 || bloomFailed_) return;
   const bool any = std::any_of(list.WorldItems().begin(), list.WorldItems().end(),
                                [](const DrawItem& item) { return item.bloom; });
   if (!any) return;
   const int downscale = std::max(1, profile.bloomDownscale);
-  if (!EnsureBloomTarget(list.Width(), list.Height(), downscale)) return;
+  const int w = std::max(1, list.Width() / downscale);
+  const int h = std::max(1, list.Height() / downscale);
+  if (Target(small_, w, h) == nullptr || Target(blur_, w, h) == nullptr ||
+      Target(full_, list.Width(), list.Height()) == nullptr) {
+    return;
+  }
 
-  // The bright items, added up on opaque black at a fraction of the frame's size.
-  SDL_SetRenderTarget(renderer_, bloom_);
+  // The bright items, added up on opaque black at a fraction of the frame's size. Their
+  // vertices are scaled (and snapped to whole pixels, so a small quad keeps its size when
+  // a software renderer copies it) here, each with a raster of its small size.
+  const float sx = static_cast<float>(w) / static_cast<float>(list.Width());
+  const float sy = static_cast<float>(h) / static_cast<float>(list.Height());
+  scaled_.assign(list.Vertices().begin(), list.Vertices().end());
+  for (DrawVertex& v : scaled_) v.position = {std::round(v.position.x * sx), std::round(v.position.y * sy)};
+  SDL_SetRenderTarget(renderer_, small_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderSetScale(renderer_, static_cast<float>(bloomWidth_) / static_cast<float>(list.Width()),
-                     static_cast<float>(bloomHeight_) / static_cast<float>(list.Height()));
-  Items(list, list.WorldItems(), true);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  Draw(list, list.WorldItems(), reinterpret_cast<const SDL_Vertex*>(scaled_.data()), std::max(sx, sy), true);
 
-  // Stretched back with linear filtering, which is what spreads the glow, and added once
-  // per whole unit of the amount (a colour modulation cannot exceed one).
+  // Softened across and then down, stretched to full size with linear filtering, then
+  // added over the frame once per whole unit of the amount (a colour modulation cannot
+  // exceed one). Stretching and adding in separate copies keeps each one a plain copy,
+  // which every renderer does without scratch pictures.
+  Blur(small_, blur_, w, h, 1, 0);
+  Blur(blur_, small_, w, h, 0, 1);
+  SDL_SetRenderTarget(renderer_, full_);
+  SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(full_, SDL_BLENDMODE_ADD);
   for (float left = amount; left > 0; left -= 1) {
     const Uint8 m = Byte(std::min(left, 1.0f));
-    SDL_SetTextureColorMod(bloom_, m, m, m);
-    SDL_RenderCopy(renderer_, bloom_, nullptr, nullptr);
+    SDL_SetTextureColorMod(full_, m, m, m);
+    SDL_RenderCopy(renderer_, full_, nullptr, nullptr);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
@@ -7,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace plumora {
 
@@ -22,19 +24,26 @@ class SdlDraw {
 
   /// Fills the frame with `color`.
   void Clear(Color color);
-  /// Draws `items` of `list` in order; `bloomOnly` keeps only the bright ones.
-  void Items(const DrawList& list, std::span<const DrawItem> items, bool bloomOnly = false);
+  /// Draws `items` of `list` in order.
+  void Items(const DrawList& list, std::span<const DrawItem> items);
   /// Draws the list's bright world items into a small picture and adds it over the frame.
   void Bloom(const DrawList& list, const PostProcessingProfile& profile);
 
  private:
-  bool EnsureBloomTarget(int width, int height, int downscale);
+  /// `vertices` are the list's, or a scaled copy; `rasterScale` scales meshes' rasters to match.
+  void Draw(const DrawList& list, std::span<const DrawItem> items, const SDL_Vertex* vertices, float rasterScale,
+            bool bloomOnly);
+  /// `texture` as a `width` x `height` render target, made or remade as needed.
+  SDL_Texture* Target(SDL_Texture*& texture, int width, int height);
+  /// Adds `from` into `to` softened along (dx, dy).
+  void Blur(SDL_Texture* from, SDL_Texture* to, int width, int height, int dx, int dy);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
-  SDL_Texture* bloom_ = nullptr;
-  int bloomWidth_ = 0;
-  int bloomHeight_ = 0;
+  SDL_Texture* small_ = nullptr;  // the bright layer, small
+  SDL_Texture* blur_ = nullptr;   // half-way through softening it
+  SDL_Texture* full_ = nullptr;   // the same stretched to the frame
+  std::vector<DrawVertex> scaled_;
   bool bloomFailed_ = false;
 };
 

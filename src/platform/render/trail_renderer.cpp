@@ -37,26 +37,26 @@ void TrailRenderer::OnDisable() {
 void TrailRenderer::Clear() {
   newest_ = -1;
   count_ = 0;
+  laid_ = false;
 }
 
-const TrailRenderer::Point& TrailRenderer::At(int i) const {
+std::size_t TrailRenderer::Slot(int i) const {
   const int n = static_cast<int>(points_.size());
-  return points_[static_cast<std::size_t>(((newest_ - i) % n + n) % n)];
+  return static_cast<std::size_t>(((newest_ - i) % n + n) % n);
 }
 
 void TrailRenderer::Simulate(float seconds) {
-  for (int i = 0; i < count_; ++i) {
-    const int n = static_cast<int>(points_.size());
-    points_[static_cast<std::size_t>(((newest_ - i) % n + n) % n)].age += seconds;
-  }
+  for (int i = 0; i < count_; ++i) points_[Slot(i)].age += seconds;
   // The oldest points are at the end; drop those that have lived out their time.
-  while (count_ > 0 && At(count_ - 1).age >= time) --count_;
-  if (!emitting) return;
+  while (count_ > 0 && points_[Slot(count_ - 1)].age >= time) --count_;
+  if (!emitting || time <= 0) return;
   const Vec2 here = DrawPose(transform()).position.XY();
-  if (count_ > 0 && (here - At(0).position).Length() < minVertexDistance) return;
+  if (laid_ && (here - lastLaid_).Length() < minVertexDistance) return;
   newest_ = (newest_ + 1) % static_cast<int>(points_.size());
   points_[static_cast<std::size_t>(newest_)] = {here, 0};
   count_ = std::min(count_ + 1, static_cast<int>(points_.size()));
+  lastLaid_ = here;
+  laid_ = true;
 }
 
 void TrailRenderer::Submit(DrawList& list, const CameraView& view) {
@@ -70,7 +70,7 @@ void TrailRenderer::Submit(DrawList& list, const CameraView& view) {
   strip_.clear();
   // The ribbon starts at the object itself, so it never lags a point behind.
   strip_.push_back(point(DrawPose(transform()).position.XY(), 0));
-  for (int i = 0; i < count_; ++i) strip_.push_back(point(At(i).position, At(i).age));
+  for (int i = 0; i < count_; ++i) strip_.push_back(point(points_[Slot(i)].position, points_[Slot(i)].age));
   DrawList::Mesh mesh = list.BeginWorldMesh(sprite, Blend(), Order(), Blend() == BlendMode::Additive);
   AddStrip(mesh, strip_);
 }

@@ -63,11 +63,13 @@ class TrailRenderer : public RendererComponent, public Simulated, public ColorTa
     Vec2 position;
     float age;
   };
-  const Point& At(int i) const;  // 0 = newest
+  std::size_t Slot(int i) const;  // ring slot of the i-th newest point
 
   std::vector<Point> points_;  // ring buffer of fixed size
   int newest_ = -1;
   int count_ = 0;
+  Vec2 lastLaid_{};  // where the newest point was laid, even once it has faded
+  bool laid_ = false;
   std::vector<StripPoint> strip_;
 };
 

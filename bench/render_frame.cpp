@@ -1,0 +1,142 @@
+// Drawing one off-screen 1080 x 1920 frame of 200 sprites and 20 texts, and the heap
+// allocations in it: the game's own (operator new) and SDL's (SDL_malloc, which SDL_image
+// and SDL_ttf use too, counted through SDL's memory hooks). Both should be zero once
+// every sprite size is rasterised and every text uploaded.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text.h"
+#include "support/alloc_counter.h"
+
+namespace plumora {
+namespace {
+
+// ---- SDL's allocations -------------------------------------------------------------------
+std::atomic<std::uint64_t> g_sdlAllocations{0};
+SDL_malloc_func g_malloc;
+SDL_calloc_func g_calloc;
+SDL_realloc_func g_realloc;
+SDL_free_func g_free;
+
+void* SDLCALL CountMalloc(size_t size) {
+  ++g_sdlAllocations;
+  return g_malloc(size);
+}
+void* SDLCALL CountCalloc(size_t n, size_t size) {
+  ++g_sdlAllocations;
+  return g_calloc(n, size);
+}
+void* SDLCALL CountRealloc(void* p, size_t size) {
+  ++g_sdlAllocations;
+  return g_realloc(p, size);
+}
+
+// Installed before main, as SDL asks, so every SDL allocation goes through the counter.
+const bool g_hooked = [] {
+  SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
+  return SDL_SetMemoryFunctions(CountMalloc, CountCalloc, CountRealloc, g_free) == 0;
+}();
+
+// ---- the scene ---------------------------------------------------------------------------
+constexpr std::array<const char*, 8> kArt = {
+    "art/skins/classic.svg", "art/bird/wing.svg",     "art/course/coin.svg",  "art/course/ring_back.svg",
+    "art/course/ring_front.svg", "art/fx/soft_dot.svg", "art/marks/mark_dot.svg", "art/scenery/planet_moon.svg"};
+
+// Twenty score-like labels down the left of the screen.
+class Labels : public OverlaySource {
+ public:
+  Labels() {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      texts_[i].Set("Score " + std::to_string(i * 137), {.size = 40 + static_cast<int>(i % 4) * 8});
+    }
+  }
+  void SubmitOverlay(DrawList& list) override {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      const CachedText& text = texts_[i];
+      list.AddText({.text = &text, .color = {1, 1, 1, 1},
+                    .corners = PlaceQuad({40, 1880 - 90.0f * static_cast<float>(i)}, text.Size(), {0, 1})});
+    }
+  }
+
+ private:
+  std::array<CachedText, 20> texts_;
+};
+
+struct Scene {
+  Engine engine;
+  Renderer* renderer;
+  Labels labels;
+
+  Scene() : renderer(&engine.AddModule<Renderer>(OffscreenTarget::Create(1080, 1920))) {
+    GameObject* camera = engine.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>(CameraDef{.postProcessing = PostProcessingProfile::Create()});
+    for (int i = 0; i < 200; ++i) {
+      GameObject* o = engine.CreateObject("Sprite");
+      o->transform().SetPosition({-2.5f + 0.25f * static_cast<float>(i % 21), -4.5f + 0.45f * static_cast<float>(i / 10), 0});
+      o->transform().SetLocalRotation(static_cast<float>(i * 17 % 360));
+      o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load(kArt[i % kArt.size()]),
+                                                        .color = {1, 1, 1, 0.9f},
+                                                        .renderer = {.orderInLayer = i % 7}});
+    }
+    renderer->AddOverlay(labels);
+  }
+  void DrawnFrame() {
+    renderer->RequestPicture();
+    engine.Frame(1.0 / 60.0);
+  }
+};
+
+void Report(benchmark::State& state, std::uint64_t ours, std::uint64_t sdl) {
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(ours) / n);
+  state.counters["sdl allocs/frame"] = benchmark::Counter(g_hooked ? static_cast<double>(sdl) / n : -1);
+}
+
+void BM_DrawnFrameOf200SpritesAnd20Texts(benchmark::State& state) {
+  Scene scene;
+  for (int i = 0; i < 10; ++i) scene.DrawnFrame();  // warm-up: rasters made, buffers sized
+  std::uint64_t ours = 0;
+  std::uint64_t sdl = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    const std::uint64_t sdlBefore = g_sdlAllocations;
+    scene.DrawnFrame();
+    ours += scope.Count();
+    sdl += g_sdlAllocations - sdlBefore;
+  }
+  Report(state, ours, sdl);
+}
+BENCHMARK(BM_DrawnFrameOf200SpritesAnd20Texts)->Unit(benchmark::kMillisecond);
+
+// The same scene in a headless frame that wants no picture: nothing is drawn.
+void BM_UndrawnHeadlessFrameOfTheSameScene(benchmark::State& state) {
+  Scene scene;
+  scene.DrawnFrame();
+  std::uint64_t ours = 0;
+  std::uint64_t sdl = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    const std::uint64_t sdlBefore = g_sdlAllocations;
+    scene.engine.Frame(1.0 / 60.0);
+    ours += scope.Count();
+    sdl += g_sdlAllocations - sdlBefore;
+  }
+  Report(state, ours, sdl);
+}
+BENCHMARK(BM_UndrawnHeadlessFrameOfTheSameScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace plumora
