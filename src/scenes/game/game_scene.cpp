@@ -9,6 +9,7 @@
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/persistent_managers.h"
+#include "scenes/game/scenery.h"
 #include "scenes/game/spawner_setup.h"
 
 namespace plumora {
@@ -24,6 +25,8 @@ void BuildGameScene(Engine& engine) {
   Engine::BuildScope build(engine);
   EnsurePersistentManagers(engine);
   GameObject* camera = game_scene::BuildCamera(engine);
+  // The sky behind the course: background tiles, stars and drifting planets (scenery.cpp).
+  game_scene::BuildScenery(engine);
   game_scene::BuildMaterials(engine);
   GameManager* manager = game_scene::BuildManagers(engine);
   // The course: the spawner's pools and their templates (spawner_setup.cpp).

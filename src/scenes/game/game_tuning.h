@@ -210,4 +210,116 @@ inline constexpr float kSlideExitTriggerHeight = 14.0f;
 inline constexpr float kRingMarkSize = 0.28f;
 inline constexpr float kPartMarkSize = 0.32f;
 
+// ---- coins, hazards and scenery ------------------------------------------------------------
+// A coin group stands 9.5 units after the object before it and 9.5 before the next one (the
+// gap plus the 3 the spawner adds on each side), so a formation may spread 3 units either
+// way from its centre and still leave the bird 2.5 s to line up with what follows. The
+// formations stay within 2.2 units of mid height, where the bird passes between ring pairs
+// anyway: collecting is a choice of line, never a detour into danger.
+/// Coins as drawn (0.4 units), the trigger the size of the picture: with the bird's 0.275
+/// radius a coin is taken by any visible touch.
+inline constexpr float kCoinSize = 0.4f;
+inline constexpr float kCoinRadius = 0.2f;
+/// Coins 0.5 apart along a line: the bird's reach overlaps from one coin to the next, so a
+/// bird that follows the line takes every coin of it.
+inline constexpr float kCoinSpacing = 0.5f;
+/// The five-coin bonus (bobbing or fixed) and the magnet bubble, as drawn.
+inline constexpr float kFiveCoinSize = 0.6f;
+inline constexpr float kFiveCoinRadius = 0.3f;
+inline constexpr float kMagnetPickupSize = 0.7f;
+inline constexpr float kMagnetPickupRadius = 0.35f;
+/// The magnet bubble bobs 3.5 units before a formation's centre: met about half a second
+/// before the first coin, so the pull is on when the coins come.
+inline constexpr float kMagnetPickupLeadX = -3.5f;
+/// The bobbing five-coin bonus enters at the formation's right end.
+inline constexpr float kFiveCoinTrailX = 3.0f;
+/// Pool 7, the flap wave: 11 coins on a wave 2.5 units long and 0.7 high, the path the bird
+/// draws with one tap a second; steady tapping takes them all.
+inline constexpr int kWaveCoins = 11;
+inline constexpr float kWaveLength = 2.5f;
+inline constexpr float kWaveAmplitude = 0.7f;
+/// Pool 8, the halo: 10 coins on a circle of radius 1.2 round a fixed five-coin bonus; a
+/// straight line through the middle takes the bonus and three or four coins of the rim.
+inline constexpr int kHaloCoins = 10;
+inline constexpr float kHaloRadius = 1.2f;
+/// Pool 9, the fork: a stem of 3 coins that splits into two branches of 6, one rising and
+/// one falling by 0.6 per unit of x: the player picks a side (1.8 units up or down at the
+/// end, still inside the band between ring pairs).
+inline constexpr int kForkStemCoins = 3;
+inline constexpr int kForkBranchCoins = 6;
+inline constexpr float kForkSlope = 0.6f;
+/// Pool 10, the rock gate: 9 coins straight through a gate of two rocks above and below
+/// the middle coin. The rocks' edges are 1.68 units apart, three birds' height, and stand
+/// out in full view 4 units ahead: a fair dare, and the coins are the only reason to go
+/// there.
+inline constexpr int kGateCoins = 9;
+inline constexpr float kGateRockY = 1.1f;
+/// Rocks as drawn (0.8 units); the trigger covers their body, not the pits round the edge.
+inline constexpr float kRockSize = 0.8f;
+inline constexpr float kRockRadius = 0.26f;
+/// A slow tumble that shows the rocks are loose in space; their trigger is round.
+inline constexpr float kRockSpin = 25.0f;
+/// The bird's magnet field, a trigger tagged "Magnet" on the bird: 1.8 units round it, a
+/// little more than the magnet waves' reach, so the coins it draws in are the ones the
+/// player sees the waves touch.
+inline constexpr float kMagnetFieldRadius = 1.8f;
+/// Copies per coin-group pool: a formation is followed by at least one obstacle, so no more
+/// than three of one kind are ever out.
+inline constexpr int kCoinGroupPoolCopies = 3;
+
+/// The worm planet at its drawn size, 2 units: placed up to 2 units inside an edge it shows
+/// between half and all of itself, and the worm stands at most 4 units into the view. The
+/// planet body is scenery and harms nobody: the bird wraps from one edge to the other and
+/// must never land in a planet it could not see. Only the grenade kills.
+inline constexpr float kWormPlanetSize = 2.0f;
+/// The worm stands on the planet's top and is squashed by a touch anywhere on its body.
+inline constexpr float kWormStandY = 0.92f;
+inline constexpr Vec2 kWormTriggerSize{0.42f, 1.1f};
+/// The launcher is held at the worm's side, barrel up (away from the planet): the aim turns
+/// it from there, so a grenade leaves from where the player sees the barrel.
+inline constexpr Vec3 kLauncherHold{-0.36f, 0.62f, 0};
+inline constexpr float kLauncherRestRotation = -90.0f;
+/// The grenade's trigger is a little smaller than the picture, so a near miss is a miss.
+inline constexpr float kGrenadeRadius = 0.11f;
+/// The grenade's speed before the spawner sets it from the score (2.2 up to 5).
+inline constexpr float kGrenadeSpeed = 2.2f;
+/// The worm sways 6 degrees either way every 1.2 s: alive, and slow enough to aim by eye.
+inline constexpr float kWormSway = 6.0f;
+inline constexpr float kWormSwaySeconds = 1.2f;
+/// At most 4 worm planets are out at once (one per obstacle at most, recycled 5 units past).
+inline constexpr int kWormPlanetPoolCopies = 4;
+
+// The sky: everything behind the course sits in the backdrop sorting layer, in a few dark
+// layers that scroll more slowly the farther they are, so the course reads as the nearest
+// thing and nothing behind it flickers or competes with the four game colours.
+/// A background tile is made of 3 copies of the 12-unit sky picture (36 units): the tile
+/// that leapfrogs must be wholly behind the view when the bird is 15 units from the far
+/// end of the tile ahead, which takes more than 16.7 units; 36 leave 19 units to spare for
+/// a bird thrown back by a burst or a revive.
+inline constexpr int kSkyPanelsPerTile = 3;
+inline constexpr float kSkyPanelWidth = 12.0f;
+/// The far sky drifts right at 1.6 units a second, so it scrolls by at 0.7 (under a third
+/// of the course's speed); the star layer, nearer, at 0.9, so it scrolls by at 1.4.
+inline constexpr float kSkyDrift = 1.6f;
+inline constexpr float kStarsDrift = 0.9f;
+/// A new planet at most every 9 s: one or two in view at a time, never a crowd.
+inline constexpr float kPlanetRate = 9.0f;
+/// Planet scales: 0.4 to 1.5 units across, smaller than a worm planet and a ring pair.
+inline constexpr float kPlanetMinSize = 0.35f;
+inline constexpr float kPlanetMaxSize = 0.75f;
+/// The sky's haze over the planets' warm colours: darker and a little blue, so a drifting
+/// planet reads as far away and is never taken for a worm planet.
+inline constexpr Color kPlanetHaze = Color::Hex(0x9A9CC8);
+/// Planets drift the same way as the bird, a little more slowly (a negative drift to the
+/// left), so they cross the view at 0.4 to 0.9 units a second: far away, majestic.
+inline constexpr float kPlanetMinSpeed = -1.9f;
+inline constexpr float kPlanetMaxSpeed = -1.4f;
+/// A slow spin, 3 to 10 degrees a second.
+inline constexpr float kPlanetMinSpin = 3.0f;
+inline constexpr float kPlanetMaxSpin = 10.0f;
+/// Draw order inside the backdrop layer: sky, stars, planets.
+inline constexpr int kSkyOrder = 1;
+inline constexpr int kStarsOrder = 2;
+inline constexpr int kPlanetsOrder = 3;
+
 }  // namespace plumora::game_tuning

@@ -9,8 +9,10 @@
 #include "run/pool_object.h"
 #include "run/pooling.h"
 #include "run/spawn_manager.h"
+#include "scenes/game/coin_templates.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/game/worm_planet_template.h"
 
 namespace plumora::game_scene {
 
@@ -29,10 +31,10 @@ PoolObject EasyRingPool() { return Pool(EasyRingTemplate(), kRingPoolCopies); }
 PoolObject SlideRingPool() { return Pool(SlideRingTemplate(), kObstaclePoolCopies); }
 
 // ---- pools 6 to 11: hazards, coins and ship zones -------------------------------------------
-// Not in the course yet: empty pools. Each returns its template and copies once it exists.
-PoolObject WormPlanetPool() { return {}; }
+PoolObject WormPlanetPool() { return Pool(WormPlanetTemplate(), kWormPlanetPoolCopies); }
 /// `kind` 0 to 3: pools 7 to 10.
-PoolObject CoinGroupPool(int /*kind*/) { return {}; }
+PoolObject CoinGroupPool(int kind) { return Pool(CoinGroupTemplate(kind), kCoinGroupPoolCopies); }
+// Not in the course yet: an empty pool. It returns its template and copies once it exists.
 PoolObject ShipZonePool() { return {}; }
 
 // ---- other pools ----------------------------------------------------------------------------
