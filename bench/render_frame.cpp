@@ -85,7 +85,9 @@ struct Scene {
     camera->AddComponent<Camera>(CameraDef{.postProcessing = PostProcessingProfile::Create()});
     for (int i = 0; i < 200; ++i) {
       GameObject* o = engine.CreateObject("Sprite");
-      o->transform().SetPosition({-2.5f + 0.25f * static_cast<float>(i % 21), -4.5f + 0.45f * static_cast<float>(i / 10), 0});
+      const auto column = static_cast<float>(i % 21);
+      const auto row = static_cast<float>(i / 10);
+      o->transform().SetPosition({-2.5f + 0.25f * column, -4.5f + 0.45f * row, 0});
       o->transform().SetLocalRotation(static_cast<float>(i * 17 % 360));
       o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load(kArt[i % kArt.size()]),
                                                         .color = {1, 1, 1, 0.9f},

@@ -24,17 +24,18 @@ namespace {
 
 constexpr int kFailure = 1;
 
-// Pausing and quitting the game. The frame loop runs each frame under `frame`; a phone's
-// background notice may arrive on another thread (Android's), inside SDL's event filter,
-// which is the last moment the system grants: it waits for the frame to finish, so the
-// game never runs on two threads at once, then pauses and saves before returning.
+// Pausing the game. The frame loop runs each frame holding `frame`; a phone's background
+// notice may arrive on another thread (Android's), inside SDL's event filter, which is the
+// last moment the system grants: it waits for the frame to finish, so the game never runs
+// on two threads at once, then pauses and saves before returning. The lock is recursive
+// because on other systems the filter runs on the main thread, inside SDL's calls.
 struct Lifecycle {
   Engine* engine = nullptr;
-  std::mutex frame;
+  std::recursive_mutex frame;
   bool paused = false;
 
-  // Callers hold `frame`.
   void Pause(bool pause) {
+    std::lock_guard lock(frame);
     if (pause == paused) return;
     paused = pause;
     engine->SendApplicationPause(pause);
@@ -44,9 +45,7 @@ struct Lifecycle {
 
 int SDLCALL BackgroundFilter(void* data, SDL_Event* event) {
   if (event->type != SDL_APP_WILLENTERBACKGROUND && event->type != SDL_APP_DIDENTERBACKGROUND) return 1;
-  auto* life = static_cast<Lifecycle*>(data);
-  std::lock_guard lock(life->frame);
-  life->Pause(true);
+  static_cast<Lifecycle*>(data)->Pause(true);
   return 0;  // handled here; the queue never sees it
 }
 

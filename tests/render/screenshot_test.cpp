@@ -25,8 +25,9 @@ std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at)
 TEST(Screenshots, AHeadlessRunWritesAPortraitPng) {
   TempDir dir;
   const auto shot = dir / "shot.png";
-  const ProcessResult run = RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "30", "--at-frame", "20",
-                                                        "--screenshot", shot.string(), "--data-dir", dir.Path().string()});
+  const ProcessResult run =
+      RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "30", "--at-frame", "20", "--screenshot", shot.string(),
+                                  "--data-dir", dir.Path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<unsigned char> png = ReadAll(shot);
   ASSERT_GT(png.size(), 33u);

@@ -16,7 +16,9 @@ std::vector<Camera*>& Enabled() {
 }  // namespace
 
 Camera::Camera(const CameraDef& def)
-    : orthographicSize(def.orthographicSize), backgroundColor(def.backgroundColor), postProcessing(def.postProcessing) {}
+    : orthographicSize(def.orthographicSize),
+      backgroundColor(def.backgroundColor),
+      postProcessing(def.postProcessing) {}
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 

@@ -41,7 +41,9 @@ QuadCorners PlaceQuad(Vec2 position, Vec2 size, Vec2 pivot, float degrees) {
   const Vec2 hi = lo + size;
   const Vec2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
   QuadCorners out;
-  for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = position + (degrees == 0 ? local[i] : RotateDegrees(local[i], degrees));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = position + (degrees == 0 ? local[i] : RotateDegrees(local[i], degrees));
+  }
   return out;
 }
 

@@ -40,6 +40,7 @@ Renderer::~Renderer() {
   textures_.reset();
   SDL_FreeSurface(picture_);
   g_active = nullptr;
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 Renderer* Renderer::Active() { return g_active; }

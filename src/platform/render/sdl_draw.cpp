@@ -75,7 +75,8 @@ void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const 
     if (item.clipped) {
       const SDL_Rect rect{static_cast<int>(std::floor(item.clip.min.x)),
                           static_cast<int>(std::floor(static_cast<float>(list.Height()) - item.clip.max.y)),
-                          static_cast<int>(std::ceil(item.clip.Width())), static_cast<int>(std::ceil(item.clip.Height()))};
+                          static_cast<int>(std::ceil(item.clip.Width())),
+                          static_cast<int>(std::ceil(item.clip.Height()))};
       SDL_RenderSetClipRect(renderer_, &rect);
       clipped = true;
     } else if (clipped) {

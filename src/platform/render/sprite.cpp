@@ -39,7 +39,8 @@ std::string_view Attribute(std::string_view svg, std::string_view name) {
   for (std::size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
     const bool wordStart = at > 0 && (head[at - 1] == ' ' || head[at - 1] == '\n' || head[at - 1] == '\t');
     const std::size_t eq = at + name.size();
-    if (!wordStart || eq + 1 >= head.size() || head[eq] != '=' || (head[eq + 1] != '"' && head[eq + 1] != '\'')) continue;
+    const bool quoted = eq + 1 < head.size() && head[eq] == '=' && (head[eq + 1] == '"' || head[eq + 1] == '\'');
+    if (!wordStart || !quoted) continue;
     const std::size_t close = head.find(head[eq + 1], eq + 2);
     if (close == std::string_view::npos) return {};
     return head.substr(eq + 2, close - eq - 2);
