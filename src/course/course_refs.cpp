@@ -1,6 +1,8 @@
 #include "course/course_refs.h"
 
 #include "platform/core/game_object.h"
+#include "progress/power_up.h"
+#include "progress/power_ups_manager.h"
 #include "run/colors.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
@@ -26,6 +28,14 @@ Ref<PlayerController> FindPlayer(std::string_view missing) {
 
 std::shared_ptr<Material> GameMaterial(int state) { return FromTable(state, false); }
 std::shared_ptr<Material> SolidColorMaterial(int state) { return FromTable(state, true); }
+
+const PowerUp& PowerUpRecord(EPowerUps which) {
+  const auto index = static_cast<int>(which);
+  if (const PowerUpsManager* manager = PowerUpsManager::RegisteredInstance()) {
+    if (const PowerUp* record = manager->GetPowerUp(index)) return *record;
+  }
+  return FirstStartPowerUps().powerUps[static_cast<std::size_t>(index)];
+}
 
 void SetLayerWithChildren(GameObject& object, int layer) {
   object.SetLayer(layer);

@@ -13,6 +13,8 @@ namespace plumora {
 
 class Material;
 class PlayerController;
+struct PowerUp;
+enum class EPowerUps : int;
 
 /// The bird's PlayerController, or empty after `missing` is logged at error level.
 Ref<PlayerController> FindPlayer(std::string_view missing);
@@ -31,6 +33,11 @@ Ref<T> FindOnManagers(std::string_view missing) {
 std::shared_ptr<Material> GameMaterial(int state);
 /// The flat material of colour `state` (colour lines and the four-colour obstacles).
 std::shared_ptr<Material> SolidColorMaterial(int state);
+
+/// The power-up record `which`, as bought: from the power-up manager when one runs (it
+/// comes with the menu and outlives scenes), else the first-start table, so that a scene
+/// started on its own reads the same values without making a manager that writes files.
+const PowerUp& PowerUpRecord(EPowerUps which);
 
 /// Puts `object` and each of its direct children on `layer`.
 void SetLayerWithChildren(GameObject& object, int layer);

@@ -26,10 +26,6 @@ namespace {
 constexpr float kPickupAhead = 5;
 constexpr float kPickupHalfRange = 4.5f;
 
-const PowerUp* PowerUpRecord(EPowerUps which) {
-  return PowerUpsManager::Instance()->GetPowerUp(static_cast<int>(which));
-}
-
 }  // namespace
 
 void FourCircle::Start() {
@@ -75,19 +71,18 @@ void FourCircle::RandomizeColors() {
 }
 
 void FourCircle::SpawnSlowMotionPowerUp() {
-  const PowerUp* frequency = PowerUpRecord(EPowerUps::SlowMotionFreq);
-  const float p = frequency != nullptr ? frequency->CurrentValue() : 0.0f;
+  const float p = PowerUpRecord(EPowerUps::SlowMotionFreq).CurrentValue();
   const float r = Random::Value();
   const PlayerController* pl = _pl.Get();
   if (!(r < p) || (pl != nullptr && pl->hasSlowMotion) || powerUpIsInScene) return;
   Pooling* pooling = Pooling::instance.Get();
   GameObject* pickup = pooling != nullptr ? pooling->GetElement(PowerUpPool::SlowMotion) : nullptr;
   if (pickup == nullptr) return;  // this scene has no slow-motion pickup
-  const PowerUpsManager* powerUps = PowerUpsManager::Instance();
-  const PowerUp* time = PowerUpRecord(EPowerUps::SlowMotionTime);
-  if (auto* sr = pickup->GetComponent<SpriteRenderer>(); sr != nullptr && time != nullptr && !powerUps->powerUpSprites.empty()) {
+  const PowerUpsManager* powerUps = PowerUpsManager::RegisteredInstance();
+  auto* sr = pickup->GetComponent<SpriteRenderer>();
+  if (sr != nullptr && powerUps != nullptr && !powerUps->powerUpSprites.empty()) {
     const auto& pictures = powerUps->powerUpSprites[0].sprites;
-    const auto level = static_cast<std::size_t>(time->currentLevel);
+    const auto level = static_cast<std::size_t>(PowerUpRecord(EPowerUps::SlowMotionTime).currentLevel);
     if (level < pictures.size()) sr->sprite = Sprite::Load(pictures[level]);
   }
   pickup->SetActive(true);

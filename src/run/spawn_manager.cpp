@@ -6,13 +6,14 @@
 #include "course/course_refs.h"
 #include "course/four_circle.h"
 #include "course/four_color_line.h"
+#include "course/grenade_launcher.h"
 #include "course/ring.h"
 #include "course/slide_ring.h"
+#include "course/worm_planet.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "progress/power_up.h"
-#include "progress/power_ups_manager.h"
 #include "run/game_manager.h"
 #include "run/physics_layers.h"
 #include "run/player_controller.h"
@@ -53,11 +54,6 @@ int OtherColor(int c, bool upper) {
   return upper ? above : below;
 }
 
-float PowerUpValue(EPowerUps which) {
-  const PowerUp* record = PowerUpsManager::Instance()->GetPowerUp(static_cast<int>(which));
-  return record != nullptr ? record->CurrentValue() : 0.0f;
-}
-
 }  // namespace
 
 void SpawnManager::OnCreate() {
@@ -96,8 +92,8 @@ void SpawnManager::Start() {
   distanceX = kFirstObstacleDistance;
   coinProbability = kStartChance;
   shipProbability = kStartChance;
-  coinProbabilityIncrease = PowerUpValue(EPowerUps::CoinGroupFrequency) / 5;
-  shipProbabilityIncrease = PowerUpValue(EPowerUps::ShipFrequency) / 5;
+  coinProbabilityIncrease = PowerUpRecord(EPowerUps::CoinGroupFrequency).CurrentValue() / 5;
+  shipProbabilityIncrease = PowerUpRecord(EPowerUps::ShipFrequency).CurrentValue() / 5;
   // A pickup left out when the last run ended is gone with its scene.
   FourCircle::powerUpIsInScene = false;
 }
@@ -282,14 +278,17 @@ void SpawnManager::PlaceWormPlanet(int score) {
   GameObject* obj = DequeueObj(kWormPlanetPool);
   if (obj == nullptr) return;
   --_objectsInScene;
+  auto* planet = obj->GetComponent<WormPlanet>();
+  GrenadeLauncher* launcher = planet != nullptr ? planet->grenadeLauncher.Get() : nullptr;
   const bool hangs = Random::Value() < 0.5f;
   if (hangs) {
+    if (launcher != nullptr) launcher->isDownWorm = true;
     Vec3 scale = obj->transform().LocalScale();
     scale.y = -1;
     obj->transform().SetLocalScale(scale);
   }
   SetTransform(*obj, true, !hangs);
-  if (armWormPlanet != nullptr) armWormPlanet(*obj, hangs, WormProjectileSpeed(score));
+  if (launcher != nullptr) launcher->projSpeed = WormProjectileSpeed(score);
   distanceX = copyDistanceX - Random::Range(1.0f, 2.0f);
   Place(*obj);
 }

@@ -45,10 +45,6 @@ class SpawnManager : public Behaviour {
   /// New ring pairs are hard from this score on.
   static constexpr int kHardRingScore = 80;
 
-  /// Arms a placed worm planet's grenade launcher: whether the planet hangs from the top
-  /// and the grenade's speed. Set together with the worm-planet pool's template.
-  using WormPlanetArming = void (*)(GameObject& planet, bool isDownWorm, float projSpeed);
-
   /// The live spawner, registered on creation.
   static inline Ref<SpawnManager> instance;
 
@@ -102,8 +98,6 @@ class SpawnManager : public Behaviour {
   int numObjs = 0;
   /// The stored, inactive copies of each pool.
   std::vector<FifoQueue<Ref<GameObject>>> queueRefs;
-  /// Arms placed worm planets (see WormPlanetArming); none leaves them unarmed.
-  WormPlanetArming armWormPlanet = nullptr;
 
   /// Returns `go` to pool `idx`: back to its stored shape, deactivated, queued. Called by
   /// each course object when it has served. An object that is already back is left alone.
