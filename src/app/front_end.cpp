@@ -69,6 +69,8 @@ bool Handle(const SDL_Event& event, Lifecycle& life, LiveInput* live, const SdlW
       default: break;
     }
   }
+  // Where no filter caught them (they came before it was set), background notices land here.
+  if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) life.Pause(true);
   if (event.type == SDL_APP_DIDENTERFOREGROUND) life.Pause(false);
   if (live != nullptr && !UITextInput::HandleEvent(event)) live->HandleEvent(event);
   return true;

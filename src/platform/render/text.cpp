@@ -14,21 +14,42 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextTextId{1};
 
-// Open fonts by weight and size, kept for the program's life; a font that failed to open
-// is remembered as nullptr so it is reported once.
-TTF_Font* Font(FontWeight weight, int size) {
-  static std::map<std::pair<int, int>, TTF_Font*> fonts;
-  const auto key = std::make_pair(static_cast<int>(weight), size);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-    Log::Error(std::string("render: cannot start the font library: ") + TTF_GetError());
-    return fonts[key] = nullptr;
+// Open fonts by weight and size, kept for the program's life and closed at its end; a
+// font that failed to open is remembered as nullptr so it is reported once.
+class FontShelf {
+ public:
+  ~FontShelf() {
+    for (auto& [key, font] : fonts_) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+    if (started_) TTF_Quit();
   }
-  const std::string path =
-      std::string(PLUMORA_FONT_DIR) + (weight == FontWeight::Bold ? "/Comfortaa-Bold.ttf" : "/Comfortaa-Regular.ttf");
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-  if (font == nullptr) Log::Error("render: cannot open font " + path + ": " + TTF_GetError());
-  return fonts[key] = font;
+
+  TTF_Font* Get(FontWeight weight, int size) {
+    const auto key = std::make_pair(static_cast<int>(weight), size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!started_) {
+      if (TTF_Init() != 0) {
+        Log::Error(std::string("render: cannot start the font library: ") + TTF_GetError());
+        return fonts_[key] = nullptr;
+      }
+      started_ = true;
+    }
+    const std::string path = std::string(PLUMORA_FONT_DIR) +
+                             (weight == FontWeight::Bold ? "/Comfortaa-Bold.ttf" : "/Comfortaa-Regular.ttf");
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (font == nullptr) Log::Error("render: cannot open font " + path + ": " + TTF_GetError());
+    return fonts_[key] = font;
+  }
+
+ private:
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  bool started_ = false;
+};
+
+TTF_Font* Font(FontWeight weight, int size) {
+  static FontShelf shelf;
+  return shelf.Get(weight, size);
 }
 
 int WrapAlign(TextAlign align) {
