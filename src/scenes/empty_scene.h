@@ -4,7 +4,8 @@ namespace plumora {
 
 class Engine;
 
-/// "Empty": a scene with nothing in it, for start-up checks and measuring the bare loop.
+/// "Empty": the camera over a small still life (the sky, a bird in a ring, a glow), for
+/// start-up checks and a first look at the drawing.
 void RegisterEmptyScene(Engine& engine);
 
 }  // namespace plumora
