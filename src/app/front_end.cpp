@@ -1,81 +1,34 @@
 #include "app/front_end.h"
 
-#include <SDL.h>
-
 #include <memory>
-#include <mutex>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/mixer_backend.h"
+#include "platform/audio/recording_backend.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/live_input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_window.h"
-#include "platform/storage/stored_settings.h"
-#include "platform/ui/text_input_hook.h"
+#include "platform/render/window_loop.h"
 #include "platform/ui/ui_system.h"
 
 namespace plumora {
 
 namespace {
-
-constexpr int kFailure = 1;
-
-// Pausing the game. The frame loop runs each frame holding `frame`; a phone's background
-// notice may arrive on another thread (Android's), inside SDL's event filter, which is the
-// last moment the system grants: it waits for the frame to finish, so the game never runs
-// on two threads at once, then pauses and saves before returning. The lock is recursive
-// because on other systems the filter runs on the main thread, inside SDL's calls.
-struct Lifecycle {
-  Engine* engine = nullptr;
-  std::recursive_mutex frame;
-  bool paused = false;
-
-  void Pause(bool pause) {
-    std::lock_guard lock(frame);
-    if (pause == paused) return;
-    paused = pause;
-    engine->SendApplicationPause(pause);
-    if (pause) StoredSettings::Save();
+// A machine without a sound device still plays; it records what it would have played.
+std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
+  if (!options.headless) {
+    if (auto mixer = MixerBackend::Open()) return mixer;
+    Log::Warning("plumora: no sound device; playing silently");
   }
-};
-
-int SDLCALL BackgroundFilter(void* data, SDL_Event* event) {
-  if (event->type != SDL_APP_WILLENTERBACKGROUND && event->type != SDL_APP_DIDENTERBACKGROUND) return 1;
-  static_cast<Lifecycle*>(data)->Pause(true);
-  return 0;  // handled here; the queue never sees it
+  return std::make_unique<RecordingBackend>();
 }
-
-void SizeInput(LiveInput* live, const SdlWindow& window) {
-  if (live == nullptr) return;
-  live->SetScreenSize(window.Width(), window.Height());
-  int w = 0, h = 0;
-  window.WindowSize(w, h);
-  live->SetWindowSize(w, h);
-}
-
-// One window event or quit; false when the game should close.
-bool Handle(const SDL_Event& event, Lifecycle& life, LiveInput* live, const SdlWindow& window) {
-  if (event.type == SDL_QUIT) return false;
-  if (event.type == SDL_WINDOWEVENT) {
-    switch (event.window.event) {
-      case SDL_WINDOWEVENT_CLOSE: return false;
-      case SDL_WINDOWEVENT_FOCUS_LOST: life.Pause(true); break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: life.Pause(false); break;
-      case SDL_WINDOWEVENT_SIZE_CHANGED: SizeInput(live, window); break;
-      default: break;
-    }
-  }
-  // Where no filter caught them (they came before it was set), background notices land here.
-  if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND) life.Pause(true);
-  if (event.type == SDL_APP_DIDENTERFOREGROUND) life.Pause(false);
-  if (live != nullptr && !UITextInput::HandleEvent(event)) live->HandleEvent(event);
-  return true;
-}
-
 }  // namespace
 
 void AddFrontEndModules(Engine& engine, const Options& options) {
@@ -88,60 +41,19 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
     target = SdlWindow::Open();
   }
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
-  // Physics and sound join here, between input and drawing, as their modules arrive.
+  engine.AddModule<PhysicsWorld>();
+  engine.AddModule<Audio>(SoundFor(options));
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
 }
 
 int RunWindowed(Engine& engine, const Options& options) {
-  Renderer* renderer = engine.GetModule<Renderer>();
-  auto* window = renderer != nullptr ? dynamic_cast<SdlWindow*>(&renderer->Target()) : nullptr;
-  if (window == nullptr) {
-    Log::Error("plumora: no display to play on; run with --headless --frames N");
-    return kFailure;
-  }
-  Input* input = engine.GetModule<Input>();
-  auto* live = input != nullptr ? dynamic_cast<LiveInput*>(&input->Source()) : nullptr;
-  SizeInput(live, *window);
-
-  Lifecycle life;
-  life.engine = &engine;
-  SDL_SetEventFilter(BackgroundFilter, &life);
-
-  // Without --at-frame the picture is the last frame: frame N with --frames, else the
-  // state on screen when the window closes.
-  const std::int64_t shotFrame = options.atFrame ? *options.atFrame : options.frames.value_or(-1);
-  bool shotOk = true;
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double seconds = 1.0 / 60.0;  // the first frame has no measured time yet
-  bool running = true;
-  for (std::int64_t frame = 1; running; ++frame) {
-    SDL_Event event;
-    while (running && SDL_PollEvent(&event)) running = Handle(event, life, live, *window);
-    if (!running) break;
-    if (options.screenshot && frame == shotFrame) renderer->RequestPicture();
-    {
-      std::lock_guard lock(life.frame);
-      engine.Frame(seconds);
-    }
-    if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
-    if (options.frames && frame >= *options.frames) running = false;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    seconds = static_cast<double>(now - last) / ticks;
-    last = now;
-  }
-  if (options.screenshot && shotFrame < 0) {
-    renderer->DrawPicture();
-    shotOk = CaptureScreenshot(engine, *options.screenshot);
-  }
-  {
-    std::lock_guard lock(life.frame);
-    engine.SendApplicationQuit();
-  }
-  SDL_SetEventFilter(nullptr, nullptr);
-  return shotOk ? 0 : kFailure;
+  WindowLoopSettings settings;
+  if (options.frames) settings.frames = *options.frames;
+  settings.picturePath = options.screenshot;
+  if (options.atFrame) settings.pictureFrame = *options.atFrame;
+  return RunWindowLoop(engine, settings) ? 0 : 1;
 }
 
 bool CaptureScreenshot(Engine& engine, const std::string& path) {

@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random/random.h"
 #include "platform/render/screen.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,7 @@ namespace plumora::test {
 
 void RunScene::SetUp() {
   StoredSettings::UseMemory();
+  ASSERT_FALSE(DataDirectory::Set(data_.Path()));
   Log::SetEcho(false);
   Load();
 }

@@ -7,6 +7,7 @@
 #include "platform/audio/recording_backend.h"
 #include "platform/core/engine.h"
 #include "platform/input/scripted_input.h"
+#include "support/temp_dir.h"
 
 namespace plumora {
 
@@ -18,7 +19,7 @@ class GameObject;
 namespace test {
 
 /// The real "Game" scene, headless: scripted input, the UI, physics and a recording audio
-/// backend, with settings in memory and a fixed seed. Frames are one physics step long
+/// backend, with settings in memory, save files in a fresh data directory and a fixed seed. Frames are one physics step long
 /// unless a test asks otherwise, so every frame runs exactly one step.
 class RunScene : public ::testing::Test {
  protected:
@@ -54,6 +55,7 @@ class RunScene : public ::testing::Test {
   ScriptedInput& input() { return *input_; }
 
  private:
+  TempDir data_;
   std::optional<Engine> engine_;
   ScriptedInput* input_ = nullptr;
   RecordingBackend* sound_ = nullptr;
