@@ -37,11 +37,11 @@ void AssimilateCoins::OnTriggerEnter2D(Collider2D& other) {
   if (alreadyActivated || !other.gameObject().CompareTag("Player")) return;
   alreadyActivated = true;
   if (ParticleSystem* effect = ps.Get()) effect->Play();
-  if (other.gameObject().GetComponent<PlayerController>() == nullptr) {
+  if (PlayerController* bird = other.gameObject().GetComponent<PlayerController>()) {
+    bird->AssimilatePowerUpOn();
+  } else {
     Log::Info("AssimilateCoins: No playerController found on object collision!");
   }
-  // The bird's magnet itself (its timer and waves) belongs to the bird's special modes;
-  // switching it on from here waits for PlayerController::AssimilatePowerUpOn.
   Invoke<&AssimilateCoins::DisablePowerUpObject>(0.25f);
 }
 

@@ -112,6 +112,7 @@ TEST_P(MagnetTouch, TheMagnetIsTakenOnceAndGoesAQuarterSecondLater) {
   Frames();
   EXPECT_TRUE(magnet.alreadyActivated);
   EXPECT_TRUE(magnet.ps->IsPlaying());
+  EXPECT_EQ(bird().assimilatePowerUp, GetParam().byTheBird) << "the bird's magnet is on";
   EXPECT_EQ(Log::Count(LogLevel::Info, "AssimilateCoins: No playerController found on object collision!"),
             GetParam().byTheBird ? 0 : 1);
   Seconds(0.2);

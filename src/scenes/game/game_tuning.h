@@ -298,10 +298,15 @@ inline constexpr int kWormPlanetPoolCopies = 4;
 /// a bird thrown back by a burst or a revive.
 inline constexpr int kSkyPanelsPerTile = 3;
 inline constexpr float kSkyPanelWidth = 12.0f;
-/// The far sky drifts right at 1.6 units a second, so it scrolls by at 0.7 (under a third
-/// of the course's speed); the star layer, nearer, at 0.9, so it scrolls by at 1.4.
+/// The far sky drifts right at 1.6 units a second, so it scrolls by at 0.7, under a third
+/// of the course's speed; the sparse star layer stays fixed and passes with the course.
 inline constexpr float kSkyDrift = 1.6f;
-inline constexpr float kStarsDrift = 0.9f;
+/// The first tile starts with its left end at the view's left edge, and a drifting sky
+/// moves away from a bird that stops (a rim touch) or is thrown back: one more panel behind
+/// each sky tile keeps the view covered from the first frame on. It overlaps the tile laid
+/// before exactly, panel on panel; the sky is opaque, so the overlap cannot be seen. The
+/// star layer is see-through (an overlap would double its stars), so it does not drift.
+inline constexpr int kSkyBackPanels = 1;
 /// A new planet at most every 9 s: one or two in view at a time, never a crowd.
 inline constexpr float kPlanetRate = 9.0f;
 /// Planet scales: 0.4 to 1.5 units across, smaller than a worm planet and a ring pair.

@@ -21,27 +21,42 @@ namespace {
 /// The sky picture's height: the view's.
 constexpr float kPanelHeight = 10.0f;
 
-/// One background tile: its end marker (child 0) at its right end, then its panels.
-void BuildTile(GameObject& tile, const char* picture, int order) {
+/// What a layer of scenery is made of.
+struct LayerDef {
+  const char* name = "";
+  const char* picture = "";
+  int order = 0;
+  /// Units per second to the right; 0 keeps the layer fixed in the world.
+  float drift = 0;
+  /// Panels beyond a tile's left end (see kSkyBackPanels).
+  int backPanels = 0;
+};
+
+/// One background tile: its end marker (child 0) at its right end, then its panels: the
+/// tile's own and `backPanels` more hanging behind its left end.
+void BuildTile(GameObject& tile, const LayerDef& def) {
   const float width = kSkyPanelWidth * static_cast<float>(kSkyPanelsPerTile);
   AddChild(tile, "End", {width * 0.5f, 0, 0});
-  for (int i = 0; i < kSkyPanelsPerTile; ++i) {
+  for (int i = -def.backPanels; i < kSkyPanelsPerTile; ++i) {
     const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(kSkyPanelsPerTile - 1)) * kSkyPanelWidth;
-    AddPicture(AddChild(tile, "Panel", {x, 0, 0}), picture, {kSkyPanelWidth, kPanelHeight}, kBackdropSorting, order);
+    AddPicture(AddChild(tile, "Panel", {x, 0, 0}), def.picture, {kSkyPanelWidth, kPanelHeight}, kBackdropSorting,
+               def.order);
   }
 }
 
-/// A layer of two leapfrogging tiles that drifts right at `drift` units a second.
-void BuildLayer(Engine& engine, const char* name, const char* picture, int order, float drift) {
-  GameObject* layer = engine.CreateObject(name);
-  auto* parallax = layer->AddComponent<ParallaxBackground>();
-  parallax->speed = drift;
-  parallax->parallaxElement1 = layer;
+/// A layer of two leapfrogging tiles, drifting when it is far away.
+void BuildLayer(Engine& engine, const LayerDef& def) {
+  GameObject* layer = engine.CreateObject(def.name);
+  if (def.drift != 0) {
+    auto* parallax = layer->AddComponent<ParallaxBackground>();
+    parallax->speed = def.drift;
+    parallax->parallaxElement1 = layer;
+  }
   auto* spawn = layer->AddComponent<BackgroundSpawn>();
   GameObject& first = AddChild(*layer, "Tile1");
   GameObject& second = AddChild(*layer, "Tile2");
-  BuildTile(first, picture, order);
-  BuildTile(second, picture, order);
+  BuildTile(first, def);
+  BuildTile(second, def);
   spawn->background1 = &first;
   spawn->background2 = &second;
 }
@@ -76,8 +91,9 @@ void BuildPlanets(Engine& engine) {
 }  // namespace
 
 void BuildScenery(Engine& engine) {
-  BuildLayer(engine, "Sky", "art/scenery/bg_tile.svg", kSkyOrder, kSkyDrift);
-  BuildLayer(engine, "Stars", "art/scenery/stars_layer.svg", kStarsOrder, kStarsDrift);
+  BuildLayer(engine, {.name = "SkyTiles", .picture = "art/scenery/bg_tile.svg", .order = kSkyOrder,
+                      .drift = kSkyDrift, .backPanels = kSkyBackPanels});
+  BuildLayer(engine, {.name = "StarTiles", .picture = "art/scenery/stars_layer.svg", .order = kStarsOrder});
   BuildPlanets(engine);
 }
 
