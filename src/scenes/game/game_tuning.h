@@ -319,9 +319,9 @@ inline constexpr Color kPlanetHaze = Color::Hex(0x9A9CC8);
 /// left), so they cross the view at 0.4 to 0.9 units a second: far away, majestic.
 inline constexpr float kPlanetMinSpeed = -1.9f;
 inline constexpr float kPlanetMaxSpeed = -1.4f;
-/// A slow spin, 3 to 10 degrees a second.
-inline constexpr float kPlanetMinSpin = 3.0f;
-inline constexpr float kPlanetMaxSpin = 10.0f;
+/// A slow spin, 2 to 6 degrees a second: a ringed planet tilts its ring over half a minute.
+inline constexpr float kPlanetMinSpin = 2.0f;
+inline constexpr float kPlanetMaxSpin = 6.0f;
 /// Draw order inside the backdrop layer: sky, stars, planets.
 inline constexpr int kSkyOrder = 1;
 inline constexpr int kStarsOrder = 2;
