@@ -15,6 +15,8 @@ namespace plumora::test {
 void PickupScene::SetUp() {
   CourseScene::SetUp();
   ClearCourse();
+  // Level flight keeps the bird in the band, away from the blocking borders at its edges.
+  Glide(0, 0);
 }
 
 GameObject& PickupScene::Place(int pool, Vec3 at) {

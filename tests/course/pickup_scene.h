@@ -10,6 +10,7 @@ namespace plumora::test {
 
 class PickupScene : public CourseScene {
  protected:
+  /// Clears the course; the bird glides level from the origin.
   void SetUp() override;
 
   /// An object of pool `pool`, placed at `at` and switched on as the spawner places it.
