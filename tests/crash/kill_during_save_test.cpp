@@ -83,7 +83,10 @@ class KillDuringSave : public testing::TestWithParam<KillCase> {
   /// Starts a writing child, kills it `delay` after it is ready, and collects its reports.
   ChildRun KillAChild(std::chrono::microseconds delay) {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) ADD_FAILURE() << "no pipe";
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
     pid_t child = ::fork();
     if (child == 0) {
       ::close(fds[0]);
@@ -102,7 +105,8 @@ class KillDuringSave : public testing::TestWithParam<KillCase> {
     ::close(fds[0]);
     EXPECT_TRUE(started) << "the child never got ready";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended on its own with status " << status << " (see save_rounds.h for the codes)";
+        << "the child ended on its own, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
+        << " (ChildExit in save_rounds.h)";
     return run;
   }
 
