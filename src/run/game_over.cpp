@@ -224,6 +224,7 @@ void GameManager::ReplayGame() {
   if (Music* music = Music::instance.Get()) music->PlayUISound();
   gamePaused = false;
   Time::SetTimeScale(1);
+  if (PlayerController* bird = _pl.Get()) bird->DisableSlowMotionPowerUp();
   LoadScene("Game");
 }
 

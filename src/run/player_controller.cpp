@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "course/block_borders.h"
+#include "course/course_refs.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -15,6 +17,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
+#include "progress/power_up.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
 #include "run/music.h"
@@ -35,6 +38,9 @@ constexpr float kMaxAngularVelocity = 140;
 constexpr Vec2 kDeathForce{0, -3};
 /// In ship mode the bird stays this far inside the screen's edges.
 constexpr float kShipEdgeMargin = 1;
+/// Inside a slide ring the bird trembles this far about the tube's height: it looks
+/// sucked along rather than glued.
+constexpr float kVacuumJitter = 0.1f;
 
 /// A colour other than `current`: from the ends of the list each other colour is equally
 /// likely; from the two middle colours a coin decides between "below" and "above", which
@@ -84,14 +90,18 @@ void PlayerController::OnCreate() {
   maxInputDrag = static_cast<float>(Screen::Height()) / 100 * 25;
 }
 
+void PlayerController::Start() { burstMagnitude = PowerUpRecord(EPowerUps::BurstPower).CurrentValue(); }
+
 void PlayerController::Update() {
   GameManager* gm = _gm.Get();
   Rigidbody2D* rb = _rb.Get();
   if (gm == nullptr || !gm->gamePaused) {
+    BurstInput();
     if (move && !burst) {
       const float speed = IsInShipMode() ? shipSpeed : movementSpeed;
       transform().Translate({speed * Time::DeltaTime(), 0, 0});
       if (rb != nullptr) rb->SetVelocity({0, rb->Velocity().y});
+      if (enteredVacuum) HoldInVacuum();
     }
     const bool tapped = Input::PrimaryPressBegan() || Input::GetKeyDown(Key::Space);
     if (!IsInShipMode() && tapped && !enteredVacuum) {
@@ -102,6 +112,7 @@ void PlayerController::Update() {
     }
     ClampVelocity();
     KeepInBand();
+    if (assimilatePowerUp) MagnetWaves();
   }
   // After a death the bird drops away whenever time runs (the second death, a declined
   // revive). Forces add up until the next physics step, so none is added while time
@@ -112,11 +123,17 @@ void PlayerController::Update() {
 
 void PlayerController::FixedUpdate() {
   if (GameManager* gm = _gm.Get(); gm != nullptr && gm->gamePaused) return;
-  if (!didFlap) return;
-  move = true;
-  if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({rb->Velocity().x, jumpValue});
-  if (Music* music = Music::instance.Get()) music->PlayFlap(Position());
-  didFlap = false;
+  if (didFlap) {
+    if (BlockBorders* borders = blockBorders.Get(); borders != nullptr && (borders->checkBorders || borders->bordersActive)) {
+      borders->DeactivateBordersBasedOnFlaps();
+    }
+    move = true;
+    if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({rb->Velocity().x, jumpValue});
+    if (Music* music = Music::instance.Get()) music->PlayFlap(Position());
+    didFlap = false;
+  }
+  if (burst) BurstForce();
+  if (IsInShipMode()) ShipSteering();
 }
 
 void PlayerController::ClampVelocity() {
@@ -132,13 +149,25 @@ void PlayerController::KeepInBand() {
   Vec3 p = transform().Position();
   if (IsInShipMode()) {
     p.y = std::clamp(p.y, d + kShipEdgeMargin, -(d + kShipEdgeMargin));
-  } else if (p.y > -d) {
+    transform().SetPosition(p);
+    return;
+  }
+  if (p.y > -d) {
     p.y = d;
   } else if (p.y < d) {
     p.y = -d;
   } else {
     return;
   }
+  transform().SetPosition(p);
+  // Leaving the screen arms the blocking borders.
+  if (BlockBorders* borders = blockBorders.Get()) borders->CheckForBorders();
+}
+
+void PlayerController::HoldInVacuum() {
+  if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({0, 1});
+  Vec3 p = transform().Position();
+  p.y = vacuumHeight + Random::Range(-kVacuumJitter, kVacuumJitter);
   transform().SetPosition(p);
 }
 

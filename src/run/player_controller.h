@@ -5,6 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/routine/routine.h"
 #include "run/colors.h"
 
 namespace plumora {
@@ -33,8 +34,9 @@ class Wings;
 ///
 /// On the object tagged "Player", with a dynamic Rigidbody2D, a CircleCollider2D, an
 /// Animator and two wing children tagged "Wings". Fields marked "special modes" belong to
-/// the burst, magnet, slow motion, ship and vacuum modes built on this bird; they are
-/// declared here, in their place, and unused until those modes exist.
+/// the burst, magnet, slow motion, ship and vacuum modes of this bird, whose operations
+/// live in player_burst.cpp, player_magnet.cpp, player_slow_motion.cpp and
+/// player_ship_mode.cpp.
 class PlayerController : public Behaviour {
  public:
   /// World position of the screen's bottom-left corner, set when the bird is created. The
@@ -128,8 +130,38 @@ class PlayerController : public Behaviour {
   float GetMovementSpeed() const;
   void AddToJumpValue(float val);
 
+  // ---- special modes ---------------------------------------------------------------------
+  /// Ends a burst: forward flight again, the gauge emptied and charging.
+  void SetBurstFalse();
+  /// Starts the magnet (again from its full time when already on): coins the magnet field
+  /// touches fly to the bird for 3 pi real seconds, shown by two pulsing waves.
+  void AssimilatePowerUpOn();
+  void AssimilatePowerUpOff();
+  bool IsAssimilatePowerUp() const;
+  /// Gives (true) or takes the slow-motion charge; giving shows the button with its seconds.
+  void SetSlowMotionPowerUpValue(bool value);
+  /// A slow-motion charge is held (or running).
+  bool GetSlowMotionPowerUpValue() const;
+  /// The slow-motion button: the game at 0.7 for the power-up's seconds of real time, with
+  /// a stronger glow. Nothing while it runs.
+  void EnableSlowMotionPowerUp();
+  /// Timed routine on real time: the button's countdown, then the end of slow motion.
+  Routine CountDownSlowMotionPowerUp(float time);
+  /// Ends slow motion and resets its button and the glow (the effects profile outlives the
+  /// scene, so replaying calls this too).
+  void DisableSlowMotionPowerUp();
+  /// Turns the bird into the ship: stopped dead, upright within a second, steered by
+  /// holding a finger instead of flapping.
+  void ActivateShipMode();
+  /// Back to flapping; the ship's picture leaves and hides 1.5 s later.
+  void DeactivateShipMode();
+  void DisableShipObject();
+  /// Timed routine: turns the bird upright over `time` scaled seconds.
+  Routine IdlePlayerRotation(float time);
+
  protected:
   void OnCreate() override;
+  void Start() override;
   void Update() override;
   void FixedUpdate() override;
 
@@ -137,6 +169,18 @@ class PlayerController : public Behaviour {
   void ClampVelocity();
   void KeepInBand();
   Vec3 Position() const;
+  /// The A key or a long leftward swipe starts a burst once the gauge is full.
+  void BurstInput();
+  /// The backward push of each physics step of a burst.
+  void BurstForce();
+  /// Inside a slide ring: held at the tube's height with a little jitter.
+  void HoldInVacuum();
+  /// The magnet's two pulsing waves and its real-time clock.
+  void MagnetWaves();
+  /// Holding a finger pushes the ship up; the ship's picture tilts with its climb.
+  void ShipSteering();
+  /// Seconds a slow motion lasts at the bought level.
+  static float SlowMotionSeconds();
 
   bool isInShipMode_ = false;
 };

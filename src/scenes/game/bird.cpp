@@ -14,6 +14,7 @@
 #include "run/wings.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
 
@@ -123,6 +124,8 @@ void BuildBird(GameObject& bird) {
   player->sparks = sparks;
   player->fire = fire;
   player->changeColor = changeColor;
+  // The ship, the magnet's waves and field, the burst's streaks (bird_special_modes.cpp).
+  AddSpecialModeParts(bird, *player);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/game/game_scene.h"
 
+#include "course/block_borders.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -11,6 +12,7 @@
 #include "scenes/game/persistent_managers.h"
 #include "scenes/game/scenery.h"
 #include "scenes/game/spawner_setup.h"
+#include "scenes/game/special_modes_parts.h"
 
 namespace plumora {
 
@@ -33,6 +35,8 @@ void BuildGameScene(Engine& engine) {
   game_scene::SetUpSpawner(manager->gameObject());
   auto* bird = engine.Instantiate(game_scene::BirdTemplate())->GetComponent<PlayerController>();
   bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
+  // The blocking borders frame the view from the camera (block_borders_setup.cpp).
+  bird->blockBorders = game_scene::BuildBlockBorders(engine, *camera);
   Transform& canvas = game_scene::BuildCanvas(engine);
   game_scene::BuildHud(engine, canvas, *manager, *bird);
   game_scene::BuildPanels(engine, canvas, *manager);

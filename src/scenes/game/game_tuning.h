@@ -54,8 +54,13 @@ inline constexpr float kBirdGravityScale = 1.6f;
 /// The vertical speed a flap sets: v^2 / 2g = 6.2^2 / (2 * 15.7) = 1.22 units of rise,
 /// about one ring's height, so threading a ring pair takes two or three deliberate taps.
 inline constexpr float kJumpValue = 6.2f;
-/// Mass of the bird's body; forces of the special modes are sized for 1.
-inline constexpr float kBirdMass = 1.0f;
+/// Mass of the bird's body. A flap sets a speed and gravity pulls whatever the mass, so the
+/// mass only sizes the pushes of the special modes, whose forces are fixed: at 37.5 the
+/// ship's 1100 per physics step lifts it at 14.6 units/s^2 against its 1.5 g, as briskly as
+/// it sinks when let go, and the level-0 burst (3000) throws the bird back about 0.9 units
+/// (1.5 at the top level): room to line up again behind a rim it touched, never so far
+/// that the camera jumps back over passed obstacles.
+inline constexpr float kBirdMass = 37.5f;
 /// A little angular damping so a rim knock turns the bird briefly instead of spinning it.
 inline constexpr float kBirdAngularDrag = 2.0f;
 /// The run starts with the bird at mid-height at the origin.
@@ -326,5 +331,116 @@ inline constexpr float kPlanetMaxSpin = 6.0f;
 inline constexpr int kSkyOrder = 1;
 inline constexpr int kStarsOrder = 2;
 inline constexpr int kPlanetsOrder = 3;
+
+// ---- special modes: burst, magnet, slow motion, ship ------------------------------------------
+/// The ship's picture around the bird (art/bird/ship.svg) and its exhaust at the nozzle, so
+/// the player sees at once that the controls have changed.
+inline constexpr Vec2 kShipSpriteSize{1.6f, 1.2f};
+inline constexpr Vec3 kShipNozzle{-0.66f, -0.14f, 0};
+inline constexpr float kShipExhaustRate = 45.0f;
+/// The ship pops in over 0.35 s and shrinks away over 0.6 s of the 1.5 s before it hides.
+inline constexpr float kShipArriveSeconds = 0.35f;
+inline constexpr float kShipLeaveSeconds = 0.6f;
+/// The magnet's two waves, drawn 1.6 units across at scale 1 (the bird scales them to 1.5):
+/// a light cyan that reads as "pull" against the sky and clashes with none of the colours.
+inline constexpr float kMagnetWaveSize = 1.6f;
+inline constexpr Color kMagnetWaveColor = Color::Hex(0x9FE8FF);
+/// Streaks thrown ahead of the bird as the burst pushes it back.
+inline constexpr int kBurstStreaks = 14;
+
+// ---- ship zone ----------------------------------------------------------------------------------
+// At 6 units a second the ship sees only 3.9 units (0.65 s) ahead, too little to change
+// lanes on sight. So each block shows its verdict early: dim laser guides run along the two
+// closed lanes from the block's start to the gate at its end, and only the gate kills. A
+// closed lane is seen 13.9 units (2.3 s) before its gate, time to cross even two lanes
+// (5 units take the ship 1.2 s). The mines on the way need a dodge of 0.6 units (0.3 s),
+// which fits the view.
+/// Lanes at -2.5, 0 and 2.5: three lanes of 2.5 units fill the ship's band (1 unit inside
+/// each edge); the middle opening is 1.95 units for the bird's centre, the outer ones 2.5.
+inline constexpr float kShipLaneOffset = 2.5f;
+/// Along x, from the zone's own position (which the spawner puts 31.5 units after the
+/// object before it and 33.5 before the next): the entry 5.5 units after the object before,
+/// clear of every check that object makes on the bird (4.2 at most, a four-circle's).
+inline constexpr float kShipEntryX = -26.0f;
+/// The first block a second of ship flight after the entry: time to take the controls.
+inline constexpr float kShipFirstBlockX = -20.0f;
+/// Four blocks of 12 units, 2 s each; the guides run 10 units to the gate, and the 2 units
+/// after the gate are free to cross lanes.
+inline constexpr float kShipBlockLength = 12.0f;
+inline constexpr float kShipGateX = 10.0f;
+/// The gates: drawn 0.3 thick, deadly over 0.16; the outer ones reach past the view's edges.
+inline constexpr float kShipGateWidth = 0.3f;
+inline constexpr float kShipGateHitWidth = 0.16f;
+inline constexpr float kShipGateReach = 5.5f;
+/// The guides: half as bright and thinner than a gate, plainly a warning and not a wall.
+inline constexpr float kShipGuideHeight = 0.2f;
+inline constexpr float kShipGuideAlpha = 0.5f;
+/// The two mines of a block, 3 units (0.5 s) apart, before the coins and the gate. Drawn
+/// 0.8 across and deadly over a 0.3 radius, they leave 0.7 of their lane free above and
+/// below them.
+inline constexpr float kShipMineX1 = 3.5f;
+inline constexpr float kShipMineX2 = 6.5f;
+inline constexpr float kShipMineSize = 0.8f;
+inline constexpr float kShipMineRadius = 0.3f;
+inline constexpr float kShipMineSpin = 40.0f;
+/// Three coins in each lane just before the gate: the open lane's are on the way, the
+/// closed lanes' are a dare, or the magnet's.
+inline constexpr float kShipCoinX = 7.5f;
+inline constexpr int kShipCoinsPerLane = 3;
+/// The zone's magnet pickup bobs between the entry and the first block.
+inline constexpr float kShipMagnetX = -23.0f;
+/// Behind the last gate a combo pickup in each lane: making it through scores.
+inline constexpr float kShipPrizeX = 27.0f;
+inline constexpr float kComboPickupSize = 0.7f;
+inline constexpr float kComboPickupRadius = 0.35f;
+/// The end right after the last block, 5.5 units (2.4 s of flapping) before the next object.
+inline constexpr float kShipEndX = 28.0f;
+/// The two triggers span far beyond the view, so a bird anywhere on its way meets them.
+inline constexpr float kShipTriggerHeight = 20.0f;
+/// Ship zones are never next to each other: two copies cover one out and one in the pool.
+inline constexpr int kShipZonePoolCopies = 2;
+
+// ---- pickups ------------------------------------------------------------------------------------
+/// The slow-motion pickup as drawn (the power-up's badge), its trigger the badge's disc.
+inline constexpr float kSlowMotionPickupSize = 0.8f;
+inline constexpr float kSlowMotionPickupRadius = 0.4f;
+/// Pickups breathe (5 % over 0.9 s) so they read as things to take, not scenery.
+inline constexpr float kPickupPulse = 1.08f;
+inline constexpr float kPickupPulseSeconds = 0.9f;
+
+// ---- blocking borders ---------------------------------------------------------------------------
+/// The bars (art/course/border_bar.svg, 6 x 0.5, wider than the view) sit on the view's
+/// edges when closed and just beyond them when open; they slide in quickly (0.25 s) and out
+/// a little more slowly (0.3 s), so closing reads as a snap and opening as relief.
+inline constexpr Vec2 kBorderBarSize{6.0f, 0.5f};
+inline constexpr float kBorderClosedY = 4.75f;
+inline constexpr float kBorderOpenY = 5.35f;
+inline constexpr float kBorderInSeconds = 0.25f;
+inline constexpr float kBorderOutSeconds = 0.3f;
+/// The deadly part: the base and the lower half of the spikes, not their tips.
+inline constexpr Vec2 kBorderHitSize{6.0f, 0.42f};
+inline constexpr float kBorderHitOffset = -0.04f;
+/// The bars close once the bird is back inside the middle 7 units of the view: at least
+/// 0.7 units clear of either bar, so closing never kills on the spot.
+inline constexpr float kBorderRegionHalfHeight = 3.5f;
+
+// ---- HUD of the special modes ---------------------------------------------------------------
+/// The burst gauge in the bottom-left corner and the slow-motion button in the bottom-right,
+/// under the right thumb; both clear of the flight band's middle and above the bottom
+/// border bar (32 units of the canvas), so a closed bar never hides them.
+inline constexpr Vec2 kBurstGaugePosition{44, 84};
+inline constexpr float kBurstGaugeSize = 64;
+inline constexpr int kBurstLabelFontSize = 12;
+inline constexpr Vec2 kSlowMotionButtonPosition{-46, 84};
+inline constexpr float kSlowMotionButtonSize = 72;
+inline constexpr int kSlowMotionCounterFontSize = 20;
+/// The borders' warning sign with the flaps still needed, under the pause button.
+inline constexpr Vec2 kBorderSignPosition{32, -84};
+inline constexpr Vec2 kBorderSignSize{44, 38};
+inline constexpr int kBorderFlapsFontSize = 16;
+/// The ship's "hold to rise" hint low in the view, away from the lanes' gates.
+inline constexpr Vec2 kShipHintPosition{0, 128};
+inline constexpr float kShipHintHandSize = 56;
+inline constexpr int kShipHintFontSize = 18;
 
 }  // namespace plumora::game_tuning

@@ -10,6 +10,7 @@
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/game/special_modes_parts.h"
 #include "scenes/game/ui_kit.h"
 
 namespace plumora::game_scene {
@@ -89,6 +90,9 @@ void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerCon
     plate->gameObject().SetActive(false);
     manager.ComboTextImages.push_back(plate);
   }
+
+  // The burst gauge, slow motion, the borders' warning and the ship's hint (special_modes_hud.cpp).
+  BuildSpecialModesHud(engine, root, bird);
 }
 
 }  // namespace plumora::game_scene

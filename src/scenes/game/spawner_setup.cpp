@@ -12,6 +12,7 @@
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/game/power_up_templates.h"
 #include "scenes/game/worm_planet_template.h"
 
 namespace plumora::game_scene {
@@ -34,12 +35,7 @@ PoolObject SlideRingPool() { return Pool(SlideRingTemplate(), kObstaclePoolCopie
 PoolObject WormPlanetPool() { return Pool(WormPlanetTemplate(), kWormPlanetPoolCopies); }
 /// `kind` 0 to 3: pools 7 to 10.
 PoolObject CoinGroupPool(int kind) { return Pool(CoinGroupTemplate(kind), kCoinGroupPoolCopies); }
-// Not in the course yet: an empty pool. It returns its template and copies once it exists.
-PoolObject ShipZonePool() { return {}; }
-
-// ---- other pools ----------------------------------------------------------------------------
-/// The slow-motion pickup that four-circles put into the sky; none yet.
-Template SlowMotionPickupTemplate() { return {}; }
+PoolObject ShipZonePool() { return Pool(ShipZoneTemplate(), kShipZonePoolCopies); }
 
 }  // namespace
 
