@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/autopilot.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_backend.h"
 #include "platform/audio/recording_backend.h"
@@ -34,7 +35,10 @@ std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
 void AddFrontEndModules(Engine& engine, const Options& options) {
   std::unique_ptr<RenderTarget> target;
   if (options.headless) {
-    engine.AddModule<Input>(std::make_unique<ScriptedInput>());
+    auto scripted = std::make_unique<ScriptedInput>();
+    // Before Input, so the taps it queues are sampled in the same frame.
+    if (options.autopilot) engine.AddModule<Autopilot>(*scripted);
+    engine.AddModule<Input>(std::move(scripted));
     target = OffscreenTarget::Create(Screen::kReferenceWidth, Screen::kReferenceHeight);
   } else {
     engine.AddModule<Input>(std::make_unique<LiveInput>());

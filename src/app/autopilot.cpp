@@ -1,0 +1,124 @@
+#include "app/autopilot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/autopilot_aim.h"
+#include "course/ship_zone.h"
+#include "platform/core/engine.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "run/game_manager.h"
+#include "run/player_controller.h"
+#include "run/spawn_manager.h"
+#include "scenes/game/game_tuning.h"
+
+namespace plumora {
+
+namespace {
+
+using namespace game_tuning;
+
+// The ship is pushed up at 14.6 units/s^2 while held and sinks at 14.7 when let go.
+constexpr float kShipRise = 14.6f;
+constexpr float kShipSink = 14.7f;
+// A mine is passed this far above or below its middle (its 0.3 radius and the bird's).
+constexpr float kMineDodge = 0.85f;
+constexpr int kShipFinger = 7;
+
+bool Showing(const Ref<GameObject>& panel) {
+  const GameObject* p = panel.Get();
+  return p != nullptr && p->ActiveInHierarchy();
+}
+
+Vec2 ScreenCentre() { return {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2}; }
+
+// The revive button, clicked where a player would touch it.
+const Button* ReviveButton(Engine& engine) {
+  std::vector<Button*> buttons;
+  engine.FindObjectsOfType(buttons);
+  for (const Button* b : buttons) {
+    if (b->gameObject().Name() == "Revive") return b;
+  }
+  return nullptr;
+}
+
+// The height the ship should hold: the open lane of the next gate, beside a mine in it.
+std::optional<float> ShipMark(Engine& engine, float x, float y) {
+  std::vector<ShipZone*> zones;
+  engine.FindObjectsOfType(zones);
+  for (const ShipZone* zone : zones) {
+    for (const Ref<GameObject>& blockRef : zone->blocks) {
+      const GameObject* block = blockRef.Get();
+      if (block == nullptr || block->transform().Position().x + kShipGateX < x - 0.3f) continue;
+      const Transform& t = block->transform();
+      std::optional<float> lane;
+      for (int i = 0; i < ShipZone::kLanes && i < t.ChildCount(); ++i) {
+        if (!t.Child(i).gameObject().ActiveSelf()) lane = t.Position().y + kShipLaneOffset * static_cast<float>(i - 1);
+      }
+      if (!lane) continue;
+      float mark = *lane;
+      for (int i = ShipZone::kLanes; i < ShipZone::kLanes + 2 && i < t.ChildCount(); ++i) {
+        const GameObject& mine = t.Child(i).gameObject();
+        const Vec3 m = mine.transform().Position();
+        if (!mine.ActiveInHierarchy() || m.x < x - 0.6f || m.x > x + 2.5f || std::fabs(m.y - *lane) > 0.5f) continue;
+        mark = m.y + (y >= m.y ? kMineDodge : -kMineDodge);
+      }
+      return mark;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Autopilot::BeginFrame() {
+  Engine& engine = Engine::Current();
+  GameManager* gm = GameManager::instance.Get();
+  GameObject* birdObject = engine.FindWithTag("Player");
+  PlayerController* bird = birdObject != nullptr ? birdObject->GetComponent<PlayerController>() : nullptr;
+  SpawnManager* spawner = SpawnManager::instance.Get();
+  const bool ship = bird != nullptr && bird->IsInShipMode();
+  if (holding_ && (gm == nullptr || gm->gamePaused || !ship)) {
+    input_.Release(kShipFinger);
+    holding_ = false;
+  }
+  if (gm == nullptr || bird == nullptr || spawner == nullptr) return;
+  // The game-over panel ends the run this pilot plays: it leaves it for the player.
+  if (Showing(gm->gameOverPanel)) return;
+  if (Showing(gm->revivePanel)) {
+    if (const Button* revive = ReviveButton(engine)) {
+      if (const auto* rect = revive->gameObject().GetComponent<RectTransform>()) input_.Tap(rect->ScreenRect().Center());
+    }
+    return;
+  }
+  if (Showing(gm->continue_panel_revived)) {
+    input_.Tap(ScreenCentre());
+    return;
+  }
+  if (gm->gameOver || gm->gamePaused) return;
+
+  const Vec3 at = bird->transform().Position();
+  const Rigidbody2D* body = bird->_rb.Get();
+  const float vy = body != nullptr ? body->Velocity().y : 0;
+  if (ship) {
+    const std::optional<float> mark = ShipMark(engine, at.x, at.y);
+    if (!mark) return;
+    // Push while the mark is beyond the distance the ship needs to stop.
+    const float err = *mark - at.y;
+    const float stopping = vy * std::fabs(vy) / (2 * (vy > 0 ? kShipSink : kShipRise));
+    const bool push = err - stopping > 0;
+    if (push && !holding_) input_.Press(kShipFinger, ScreenCentre());
+    if (!push && holding_) input_.Release(kShipFinger);
+    holding_ = push;
+    return;
+  }
+  const BirdState state{.x = at.x, .y = at.y, .vy = vy, .speed = bird->move ? bird->GetMovementSpeed() : 0};
+  const Aim aim = AimAhead(*bird, state, *spawner).value_or(Aim{});
+  if (ShouldTap(state, aim)) input_.Tap(ScreenCentre());
+}
+
+}  // namespace plumora

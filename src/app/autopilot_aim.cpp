@@ -1,0 +1,186 @@
+#include "app/autopilot_aim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "course/color_line.h"
+#include "course/four_circle.h"
+#include "course/four_circle_collision.h"
+#include "course/four_color_line.h"
+#include "course/four_color_line_collision.h"
+#include "course/ring.h"
+#include "course/slide_ring.h"
+#include "platform/core/game_object.h"
+#include "run/player_controller.h"
+#include "run/spawn_manager.h"
+#include "scenes/game/game_tuning.h"
+
+namespace plumora {
+
+namespace {
+
+using namespace game_tuning;
+
+constexpr float kGravity = 9.81f * kBirdGravityScale;
+// A tap queued at a frame's start is read by that frame's update and carried out by the
+// next frame's first physics step: about two frames later.
+constexpr float kTapDelay = 0.035f;
+constexpr float kFrame = 1.0f / 60;
+constexpr float kStep = 1.0f / 120;
+// Within this time of a crossing the pilot plans its last flap; before it, it hovers.
+constexpr float kPlanWindow = 1.1f;
+// A hovering bird taps this far below its mark: a flap lifts it 1.2 units, so it swings
+// evenly about the mark.
+constexpr float kHalfFlap = 0.6f;
+// Above a ring the bird hovers this high, its lowest point still clear of the rim.
+constexpr float kAboveRing = 1.35f;
+// The rim's reach above the ring's plane that the bird's centre must clear, tilt included.
+constexpr float kRimClearance = 0.6f;
+// The ring's hole at the starting width, half of it.
+constexpr float kHalfHoleAtStart = 0.785f;
+
+// Height at time t after now, with one flap at `tapAt` (none if negative).
+float HeightAt(const BirdState& s, float tapAt, float t) {
+  if (tapAt < 0 || t <= tapAt) return s.y + s.vy * t - 0.5f * kGravity * t * t;
+  const float y1 = s.y + s.vy * tapAt - 0.5f * kGravity * tapAt * tapAt;
+  const float u = t - tapAt;
+  return y1 + kJumpValue * u - 0.5f * kGravity * u * u;
+}
+
+float PointCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
+  const float half = aim.halfWidth / s.speed;
+  float worst = 0;
+  for (int i = 0; i <= 4; ++i) {
+    const float t = std::max(0.0f, tCross - half + half * 0.5f * static_cast<float>(i));
+    const float target = std::clamp(aim.y + aim.targetSpeed * t, aim.minY, aim.maxY);
+    worst = std::max(worst, std::fabs(HeightAt(s, tapAt, t) - target));
+  }
+  return worst + 10 * std::max(0.0f, worst - aim.tolerance);
+}
+
+float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
+  const float rimStart = *aim.crossX - aim.halfWidth - 0.5f;
+  float penalty = 0;
+  float prev = s.y;
+  for (float t = kStep; t < tCross + 1.0f; t += kStep) {
+    const float y = HeightAt(s, tapAt, t);
+    const float x = s.x + s.speed * t;
+    if (x > rimStart && x < *aim.crossX - 0.3f && y < aim.y + kRimClearance) penalty = 5;
+    if (prev >= aim.y && y < aim.y) return std::fabs(x - *aim.crossX) + 10 * std::max(0.0f, std::fabs(x - *aim.crossX) - aim.tolerance) + penalty;
+    prev = y;
+  }
+  return 20 + penalty;
+}
+
+Aim RingAim(const Ring& ring) {
+  const Vec3 at = ring.transform().Position();
+  const float halfHole = kHalfHoleAtStart * ring.transform().LocalScale().x / kRingStartWidth;
+  return {.y = at.y,
+          .crossX = at.x,
+          .tolerance = std::max(0.08f, halfHole - kRingRimRadius - kBirdRadius - 0.08f),
+          .halfWidth = halfHole,
+          .dropThrough = true};
+}
+
+std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& bird, const BirdState& s) {
+  const GameObject* mine = nullptr;
+  for (const Ref<GameObject>& e : circle.elements) {
+    const GameObject* element = e.Get();
+    if (element == nullptr) continue;
+    if (const auto* c = element->GetComponent<FourCircleCollision>(); c != nullptr && c->currentColorState == bird.currentColorState) {
+      mine = element;
+    }
+  }
+  if (mine == nullptr) return std::nullopt;
+  const Vec3 centre = circle.centerPoint;
+  const Vec3 at = mine->transform().Position();
+  const float reach = circle.radius + circle.xRadiusOffset;
+  // Where the element will be when the bird reaches the circle's near side.
+  const float tArrive = std::max(0.0f, (centre.x - reach - s.x) / s.speed);
+  const float a = std::atan2(at.y - centre.y, at.x - centre.x) + circle.speed * kDegToRad * tArrive;
+  const Vec2 meet{centre.x + reach * std::cos(a), centre.y + (circle.radius + circle.yRadiusOffset) * std::sin(a)};
+  if (std::cos(a) < -0.45f) {
+    return Aim{.y = meet.y, .crossX = meet.x - kBirdRadius, .tolerance = 0.35f, .halfWidth = 0.1f,
+               .targetSpeed = reach * std::cos(a) * circle.speed * kDegToRad};
+  }
+  // An element on the top or the bottom: go over or under the circle and meet it there.
+  const float around = reach + 0.9f;
+  if (s.x < at.x - 0.15f) return Aim{.y = centre.y + (at.y >= centre.y ? around : -around)};
+  return Aim{.y = at.y};
+}
+
+}  // namespace
+
+std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state, SpawnManager& spawner) {
+  GameObject* next = spawner.lastDequeuedObject.Get();
+  if (next == nullptr || !next->ActiveSelf()) return std::nullopt;
+  if (const auto* top = next->GetComponent<Ring>()) {
+    const Ring* ring = top->currentColorState == bird.currentColorState ? top : top->brotherRing.Get();
+    if (ring == nullptr) return std::nullopt;
+    return RingAim(*ring);
+  }
+  if (const auto* line = next->GetComponent<ColorLine>()) {
+    const float speed = line->_duration > 0 ? (line->_targetPoint - line->_startPoint) / line->_duration : 0;
+    const float gap = kColorLineGapUnits * line->transform().LocalScale().y;
+    return Aim{.y = line->transform().Position().y,
+               .crossX = line->transform().Position().x,
+               .tolerance = std::max(0.1f, gap / 2 - kBirdRadius - 0.1f),
+               .halfWidth = kColorLineWidth / 2 + kBirdRadius,
+               .targetSpeed = line->_moving ? speed : 0,
+               .minY = line->_minPoint,
+               .maxY = line->_maxPoint};
+  }
+  if (const auto* wall = next->GetComponent<FourColorLine>()) {
+    const float spacing = wall->colorObjects.size() > 1
+                              ? std::fabs(wall->colorObjects[0]->transform().Position().y - wall->colorObjects[1]->transform().Position().y)
+                              : 1.0f;
+    for (const Ref<GameObject>& part : wall->colorObjects) {
+      const auto* c = part->GetComponent<FourColorLineCollision>();
+      if (c != nullptr && c->currentColorState == bird.currentColorState) {
+        return Aim{.y = part->transform().Position().y,
+                   .crossX = wall->transform().Position().x,
+                   .tolerance = std::max(0.1f, spacing / 2 - kBirdRadius - 0.1f),
+                   .halfWidth = 0.2f + kBirdRadius};
+      }
+    }
+    return std::nullopt;
+  }
+  if (const auto* circle = next->GetComponent<FourCircle>()) return CircleAim(*circle, bird, state);
+  if (next->GetComponent<SlideRing>() != nullptr) {
+    const Vec3 at = next->transform().Position();
+    return Aim{.y = at.y, .crossX = at.x + kSlideEntryX, .tolerance = kSlideOpening / 2 - kBirdRadius - 0.1f, .halfWidth = 0.1f};
+  }
+  return std::nullopt;
+}
+
+bool ShouldTap(const BirdState& s, const Aim& aim) {
+  const auto hover = [&s](float mark) { return s.y < mark - kHalfFlap && s.vy < 0; };
+  if (!aim.crossX || s.speed <= 0) return hover(aim.y);
+  const float tCross = (*aim.crossX - s.x) / s.speed;
+  if (aim.dropThrough) {
+    // Past the ring's middle the bird is falling through it: let it.
+    if (tCross <= 0) return s.y < aim.y - 1.5f && hover(aim.y - 1.0f);
+    if (tCross > kPlanWindow) return hover(aim.y + kAboveRing);
+  } else {
+    if (tCross < -aim.halfWidth / s.speed) return hover(aim.y);
+    if (tCross > kPlanWindow) return hover(aim.y + aim.targetSpeed * tCross);
+  }
+  // The best single flap from now to the crossing, or none at all: tap only if it is now.
+  const auto cost = [&](float tapAt) {
+    return aim.dropThrough ? DropCost(s, aim, tapAt, std::max(0.0f, tCross)) : PointCost(s, aim, tapAt, std::max(0.0f, tCross));
+  };
+  float best = cost(-1);
+  bool tapNow = false;
+  for (float k = 0; k * kFrame < std::max(0.0f, tCross); ++k) {
+    const float c = cost(k * kFrame + kTapDelay);
+    if (c < best - 1e-4f) {
+      best = c;
+      tapNow = k == 0;
+    }
+  }
+  // No single flap makes it: keep flying at the mark and try again next frame.
+  if (best >= 5) return hover(aim.dropThrough ? aim.y + kAboveRing : aim.y);
+  return tapNow;
+}
+
+}  // namespace plumora
