@@ -30,6 +30,12 @@ bool IsBird(const Collider2D& other) {
 
 }  // namespace
 
+void ShipZone::OnEnable() {
+  for (const Ref<GameObject>& reward : rewards) {
+    if (GameObject* r = reward.Get()) r->SetActive(true);
+  }
+}
+
 void ShipZone::Start() {
   _initialScale = transform().LocalScale();
   _pl = FindPlayer("No player found!");
@@ -59,9 +65,6 @@ void ShipZone::RandomizeShipMode() {
     if (b < kBlocksWithObstacles) RandomizeObstaclesPositions(*block);
   }
   if (GameObject* magnet = powerUpMagnet.Get()) magnet->SetActive(true);
-  for (const Ref<GameObject>& reward : rewards) {
-    if (GameObject* r = reward.Get()) r->SetActive(true);
-  }
 }
 
 void ShipZone::RandomizeActiveLines(GameObject& block) {

@@ -35,8 +35,9 @@ class ShipZone : public Behaviour, public ISpawnable {
   std::vector<Ref<GameObject>> blocks;
   /// The zone's magnet pickup (scene-set); it rolls itself whether to show.
   Ref<GameObject> powerUpMagnet;
-  /// The zone's coins and prizes (scene-set): they show again every time the zone is laid
-  /// out, as a coin group's do.
+  /// The zone's coins and prizes (scene-set): they show again every time the zone is
+  /// placed. A prize switches itself off a second after it is taken, which may be after
+  /// the zone has gone back to its pool, so they come back on placing, not on storing.
   std::vector<Ref<GameObject>> rewards;
 
   /// The bird is a ship.
@@ -46,7 +47,7 @@ class ShipZone : public Behaviour, public ISpawnable {
   /// Sets `trans`'s object and each of its direct children active or not.
   static void ActivateChilds(GameObject& trans, bool active);
   /// A new layout: lane lines for every block, obstacles for the first three, the magnet
-  /// shown again, and the rewards back.
+  /// shown again.
   void RandomizeShipMode();
   /// Two of the block's three lane lines on, the third (each lane equally likely) off.
   void RandomizeActiveLines(GameObject& block);
@@ -60,6 +61,7 @@ class ShipZone : public Behaviour, public ISpawnable {
   GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
+  void OnEnable() override;
   void Start() override;
   void OnTriggerEnter2D(Collider2D& other) override;
 };

@@ -8,6 +8,7 @@
 #include "modes_scene.h"
 #include "platform/core/engine.h"
 #include "run/ship_direction_animation.h"
+#include "run/spawn_manager.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::test {
@@ -69,6 +70,19 @@ TEST_F(ShipZoneLayout, TheTwoMinesOfABlockAreInTwoDifferentLanesAndEveryMineShow
       EXPECT_NE(Lane(a), Lane(c));
     }
   }
+}
+
+TEST_F(ShipZoneLayout, CoinsAndPrizesTakenLastTimeAreBackWhenTheZoneIsPlacedAgain) {
+  ShipZone& zone = PlaceShipZone(40);
+  Frames();
+  ASSERT_FALSE(zone.rewards.empty());
+  zone.rewards.front()->SetActive(false);  // a coin taken
+  spawner().EnqueueObj(kShipZonePool, &zone.gameObject());
+  zone.rewards.back()->SetActive(false);  // a prize going a second after it was taken
+  GameObject* again = nullptr;
+  while (again != &zone.gameObject()) again = spawner().DequeueObj(kShipZonePool);
+  again->SetActive(true);
+  for (const Ref<GameObject>& reward : zone.rewards) EXPECT_TRUE(reward->ActiveSelf());
 }
 
 class Tilt : public ModesScene {
