@@ -24,13 +24,13 @@ const Sprite* MarkSprite(Colors color) {
 
 }  // namespace
 
-void PaintColorMark(const Ref<SpriteRenderer>& mark, int state) {
+void PaintColorMark(const Ref<SpriteRenderer>& mark, int state, MarkBackdrop backdrop) {
   SpriteRenderer* renderer = mark.Get();
   if (renderer == nullptr || state < 0 || state >= kColorCount) return;
   const auto color = static_cast<Colors>(state);
   renderer->sprite = MarkSprite(color);
   const bool lightHue = color == Colors::LightBlue || color == Colors::Yellow;
-  renderer->color = lightHue ? kDarkMark : kLightMark;
+  renderer->color = backdrop == MarkBackdrop::Part && lightHue ? kDarkMark : kLightMark;
 }
 
 }  // namespace plumora

@@ -50,8 +50,12 @@ void FourCircle::Update() {
     if (GameObject* e = element.Get()) {
       e->transform().SetPosition({(radius + xRadiusOffset) * std::cos(radians) + centerPoint.x,
                                   (radius + yRadiusOffset) * std::sin(radians) + centerPoint.y, own.z});
-      // The arc picture is drawn for the element at angle 0; turn it to its place.
+      // The arc picture is drawn for the element at angle 0; turn it to its place, and keep
+      // its mark upright so the shape reads the same all the way round.
       e->transform().SetRotation(a);
+      if (auto* collision = e->GetComponent<FourCircleCollision>()) {
+        if (SpriteRenderer* m = collision->mark.Get()) m->transform().SetRotation(0);
+      }
     }
     angleOffset += angleOffsetStep;
   }

@@ -24,6 +24,9 @@ void Ring::OnCreate() {
   lineRenderer = gameObject().GetComponent<LineRenderer>();
   if (!lineRenderer) Log::Error("No LineRenderer found!");
   _initialScale = transform().LocalScale();
+  // A pair paints only the ring that takes the bird's colour; the other keeps its own,
+  // which a fresh ring must already show.
+  ChangeColorState(static_cast<int>(currentColorState));
 }
 
 void Ring::Update() {
@@ -83,7 +86,7 @@ void Ring::ChangeColorState(int state) {
   const auto material = GameMaterial(state);
   if (SpriteRenderer* bottom = bottomSpriteRenderer.Get()) bottom->material = material;
   if (SpriteRenderer* top = topSpriteRenderer.Get()) top->material = material;
-  PaintColorMark(mark, state);
+  PaintColorMark(mark, state, MarkBackdrop::Sky);
 }
 
 void Ring::ChangeRingSize(float width) {

@@ -42,7 +42,7 @@ class Ring : public Behaviour, public ISpawnable {
   Ref<SpriteRenderer> bottomSpriteRenderer;
   /// The far (upper) half, drawn behind the bird.
   Ref<SpriteRenderer> topSpriteRenderer;
-  /// The colour's shape mark on the front half (scene-set).
+  /// The colour's shape mark in the opening, over the sky (scene-set).
   Ref<SpriteRenderer> mark;
   int objectID = 0;
   /// Effects shown when the ring scores; the last one is the clean-pass effect.

@@ -8,17 +8,11 @@
 #include "course/ring.h"
 #include "course/slide_ring.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/storage/data_directory.h"
 #include "run/i_spawnable.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 
 namespace plumora::test {
-
-void CourseScene::SetUp() {
-  ASSERT_FALSE(DataDirectory::Set(data_.Path()).has_value());
-  RunScene::SetUp();
-}
 
 SpawnManager& CourseScene::spawner() {
   SpawnManager* sm = SpawnManager::instance.Get();
@@ -100,6 +94,15 @@ void CourseScene::PutBird(Vec2 position, Vec2 velocity) {
   bird().move = true;
   body().SetVelocity(velocity);
 }
+
+void CourseScene::HoldLevel(float y, double seconds) {
+  for (int frame = 0; frame < static_cast<int>(seconds / kStep + 0.5); ++frame) {
+    PutBird({BirdX(), y});
+    Frames();
+  }
+}
+
+float CourseScene::BirdX() { return bird().transform().Position().x; }
 
 void CourseScene::DropThrough(const Ring& ring) {
   // Falling at 4 units a second from 0.75 above, the bird reaches the ring's plane 0.15 s

@@ -6,7 +6,6 @@
 
 #include "platform/core/math.h"
 #include "run_scene.h"
-#include "support/temp_dir.h"
 
 namespace plumora {
 
@@ -21,9 +20,6 @@ namespace test {
 
 class CourseScene : public RunScene {
  protected:
-  /// The run's pickups read their power-ups, which live in a file of the data directory.
-  void SetUp() override;
-
   SpawnManager& spawner();
   /// Stops the spawner and sends every course object back to its pool, so that only what
   /// the test places is out.
@@ -40,6 +36,9 @@ class CourseScene : public RunScene {
 
   /// Puts the bird at `position` with `velocity`, flying forward.
   void PutBird(Vec2 position, Vec2 velocity = {});
+  /// Keeps the bird flying level at height `y` for `seconds`.
+  void HoldLevel(float y, double seconds);
+  float BirdX();
   /// The bird falls onto the plane of `ring` from above, through the middle of its hole.
   void DropThrough(const Ring& ring);
   /// The bird rises through `ring` from below, through the middle of its hole.
@@ -50,8 +49,6 @@ class CourseScene : public RunScene {
 
  private:
   GameObject& Take(int pool, float x, float y);
-
-  TempDir data_;
 };
 
 }  // namespace test

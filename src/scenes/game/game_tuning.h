@@ -200,9 +200,10 @@ inline constexpr float kHardRingTriggerGap = 0.1f;
 inline constexpr float kColorLineStartHeight = 0.28f;
 inline constexpr float kColorLineGapUnits = 7.2f;
 inline constexpr float kColorLineWidth = 0.4f;
-/// Four-circle below a score of 16: a little wider and slower than the spawner's first
-/// band (2.1, 20 degrees a second), so a new player can watch the colours come round.
-inline constexpr float kFourCircleStartRadius = 2.2f;
+/// Four-circle below a score of 16: as wide as the spawner's first band (2.1, which
+/// leaves 2.6 units above and below it for going round) but slower than its 20 degrees a
+/// second, so a new player can watch the colours come round.
+inline constexpr float kFourCircleStartRadius = 2.1f;
 inline constexpr float kFourCircleStartSpeed = 15.0f;
 /// Slide ring: the entry ring 3.6 units before the tube's own x (the miss check is at 3),
 /// the exit ring 5 units after the entry, half a second at the pulled-in speed. The exit
@@ -212,7 +213,7 @@ inline constexpr float kSlideExitX = 1.4f;
 inline constexpr float kSlideOpening = 1.3f;
 inline constexpr float kSlideExitTriggerHeight = 14.0f;
 /// Shape marks on coloured parts: as large as each part allows.
-inline constexpr float kRingMarkSize = 0.28f;
+inline constexpr float kRingMarkSize = 0.34f;
 inline constexpr float kPartMarkSize = 0.32f;
 
 // ---- coins, hazards and scenery ------------------------------------------------------------

@@ -2,6 +2,7 @@
 // its near half in front, so the bird visibly flies through it.
 #include <array>
 
+#include "course/arrows_animation.h"
 #include "course/ring.h"
 #include "course/up_down_trigger.h"
 #include "course/up_down_trigger_easy.h"
@@ -26,7 +27,9 @@ constexpr Vec3 kUnscale{1 / kDrawnWidth, 1, 1};
 // The hoop picture, 2 x 0.75 units (art/course/ring_*.svg).
 constexpr Vec2 kHoopSize{2.0f, 0.75f};
 constexpr float kArrowSize = 0.45f;
-constexpr Color kArrowTint = Color::Hex(0xFFFFFF, 0.85f);
+constexpr Color kArrowTint = Color::Hex(0xFFFFFF, 0.9f);
+constexpr float kArrowStep = 0.25f;
+constexpr float kArrowDim = 0.35f;
 
 struct RingArt {
   const char* back;
@@ -34,13 +37,18 @@ struct RingArt {
 };
 
 GameObject& AddArrows(GameObject& hoop, const char* name, float direction) {
-  // Two arrows in a row pointing through the ring: from above they point down (the
-  // picture's own direction), from below up.
+  // Two arrows in a row pointing through the ring (from above they point down, the
+  // picture's own direction; from below up), lit in turn towards the ring.
   GameObject& arrows = AddChild(hoop, name);
-  for (int i = 0; i < 2; ++i) {
+  auto* lights = arrows.AddComponent<ArrowsAnimation>();
+  lights->timeInterval = kArrowStep;
+  lights->alphaValue = kArrowDim;
+  for (int i = 1; i >= 0; --i) {
     const float y = direction * (0.55f + 0.42f * static_cast<float>(i));
     GameObject& arrow = AddChild(arrows, "Arrow", {0, y, 0}, direction > 0 ? 0.0f : 180.0f);
-    AddPicture(arrow, "art/course/tutorial_arrow.svg", {kArrowSize, kArrowSize}, kEffectsSorting)->color = kArrowTint;
+    SpriteRenderer* picture = AddPicture(arrow, "art/course/tutorial_arrow.svg", {kArrowSize, kArrowSize}, kEffectsSorting);
+    picture->color = kArrowTint;
+    lights->arrows.push_back(picture);
   }
   arrows.SetActive(false);
   return arrows;
