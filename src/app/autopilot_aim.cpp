@@ -36,6 +36,9 @@ constexpr float kHalfFlap = 0.6f;
 constexpr float kAboveRing = 1.35f;
 // The rim's reach above the ring's plane that the bird's centre must clear, tilt included.
 constexpr float kRimClearance = 0.6f;
+// A pass counts once the bird has left the ring's trigger below its plane: the easy
+// ring's trigger reaches 0.25 below it, plus the bird's radius.
+constexpr float kRingExitDepth = 0.25f + kBirdRadius + 0.05f;
 // The ring's hole at the starting width, half of it.
 constexpr float kHalfHoleAtStart = 0.785f;
 
@@ -62,11 +65,18 @@ float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
   const float rimStart = *aim.crossX - aim.halfWidth - 0.5f;
   float penalty = 0;
   float prev = s.y;
-  for (float t = kStep; t < tCross + 1.0f; t += kStep) {
+  std::optional<float> crossedAt;
+  for (float t = kStep; t < tCross + 1.5f; t += kStep) {
     const float y = HeightAt(s, tapAt, t);
     const float x = s.x + s.speed * t;
     if (x > rimStart && x < *aim.crossX - 0.3f && y < aim.y + kRimClearance) penalty = 5;
-    if (prev >= aim.y && y < aim.y) return std::fabs(x - *aim.crossX) + 10 * std::max(0.0f, std::fabs(x - *aim.crossX) - aim.tolerance) + penalty;
+    if (prev >= aim.y && y < aim.y) crossedAt = x;
+    // A flap inside the ring lifts the bird back out over the top: that pass never counts.
+    if (crossedAt && y > aim.y) crossedAt.reset();
+    if (crossedAt && y < aim.y - kRingExitDepth) {
+      const float miss = std::fabs(*crossedAt - *aim.crossX);
+      return miss + 10 * std::max(0.0f, miss - aim.tolerance) + penalty;
+    }
     prev = y;
   }
   return 20 + penalty;
@@ -158,8 +168,10 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
   if (!aim.crossX || s.speed <= 0) return hover(aim.y);
   const float tCross = (*aim.crossX - s.x) / s.speed;
   if (aim.dropThrough) {
-    // Past the ring's middle the bird is falling through it: let it.
-    if (tCross <= 0) return s.y < aim.y - 1.5f && hover(aim.y - 1.0f);
+    // Past the ring's middle, or below its plane inside the hole, the bird is falling
+    // through it: let it.
+    const bool inHole = std::fabs(s.x - *aim.crossX) < aim.halfWidth && s.y < aim.y && s.y > aim.y - kRingExitDepth;
+    if (tCross <= 0 || inHole) return s.y < aim.y - 1.5f && hover(aim.y - 1.0f);
     if (tCross > kPlanWindow) return hover(aim.y + kAboveRing);
   } else {
     if (tCross < -aim.halfWidth / s.speed) return hover(aim.y);
