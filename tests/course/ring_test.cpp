@@ -116,19 +116,26 @@ TEST_F(Rings, PassingThroughTheOtherColourEndsTheRun) {
   EXPECT_FALSE(top.brotherRing->gotPoint);
 }
 
-TEST_F(Rings, ARimTouchStopsTheBirdAndResetsTheCombo) {
-  manager().ComboPoint();
-  Ring& ring = PaintedPair(false);
-  const Vec3 at = ring.transform().Position();
-  // Onto the right end of the rim.
-  PutBird({at.x + 0.4f, at.y + 0.7f}, {0, -3});
-  Seconds(0.3);
-  EXPECT_TRUE(ring.touchedBad);
-  EXPECT_TRUE(ring.playerTouchedCheckBackBound);
-  EXPECT_EQ(bird().lastTouchedRing.Get(), &ring);
-  EXPECT_FALSE(bird().move);
-  EXPECT_EQ(manager().points, 1);
-  EXPECT_EQ(Played("HitEdgeRing_Sfx"), 1);
+TEST_F(Rings, ARimTouchStopsTheBirdAndResetsTheComboUnlessTheRingIsMuted) {
+  for (bool muted : {false, true}) {
+    ClearCourse();
+    sound().Clear();
+    manager().ComboPoint();
+    Ring& ring = PaintedPair(false);
+    ring.muteCollisionRing = muted;  // as an easy ring that has scored
+    const Vec3 at = ring.transform().Position();
+    // Onto the right end of the rim.
+    PutBird({at.x + 0.4f, at.y + 0.7f}, {0, -3});
+    Seconds(0.3);
+    EXPECT_EQ(ring.touchedBad, !muted);
+    EXPECT_EQ(ring.playerTouchedCheckBackBound, !muted);
+    EXPECT_EQ(bird().lastTouchedRing.Get() == &ring, !muted);
+    EXPECT_EQ(bird().move, muted);
+    EXPECT_EQ(manager().points, muted ? 2 : 1);
+    EXPECT_EQ(Played("HitEdgeRing_Sfx"), muted ? 0 : 1);
+    manager().ResetCombo();
+    bird().lastTouchedRing.Reset();
+  }
 }
 
 TEST_F(Rings, AfterARimTouchAPassScoresWithoutComboOrSwishEffect) {
