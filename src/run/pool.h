@@ -12,7 +12,7 @@ class GameObject;
 /// Without a template it stores what it is given and makes nothing.
 class Pool : public Behaviour {
  public:
-  /// The template copies are made of (`template` in the design notes; a C++ keyword).
+  /// The template copies are made of (named with an underscore: `template` is a keyword).
   Template template_{};
   /// The stored copies, oldest first.
   FifoQueue<Ref<GameObject>> pool;

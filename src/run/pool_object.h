@@ -9,7 +9,7 @@ namespace plumora {
 struct PoolObject {
   /// The pool index, written by the spawner at its first frame.
   int idx = 0;
-  /// The template the pool copies (`template` in the design notes; a C++ keyword).
+  /// The template the pool copies (named with an underscore: `template` is a keyword).
   Template template_{};
   /// Copies made at the spawner's first frame, so that play never has to make one.
   int numInstances = 0;
