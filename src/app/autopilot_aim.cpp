@@ -34,6 +34,10 @@ constexpr float kPlanWindow = 1.1f;
 constexpr float kHalfFlap = 0.6f;
 // Above a ring the bird hovers this high, its lowest point still clear of the rim.
 constexpr float kAboveRing = 1.35f;
+// The bird flying over the view's top edge comes back in at the bottom: a hovering bird
+// keeps its highest point (a flap lifts it 1.2 above the tap) a bird's width under it.
+constexpr float kHighestMark = 3.5f;
+constexpr float kCeiling = 4.4f;
 // The rim's reach above the ring's plane that the bird's centre must clear, tilt included.
 constexpr float kRimClearance = 0.6f;
 // A pass counts once the bird has left the ring's trigger below its plane: the easy
@@ -70,6 +74,7 @@ float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
     const float y = HeightAt(s, tapAt, t);
     const float x = s.x + s.speed * t;
     if (x > rimStart && x < *aim.crossX - 0.3f && y < aim.y + kRimClearance) penalty = 5;
+    if (y > kCeiling) penalty = 5;
     if (prev >= aim.y && y < aim.y) crossedAt = x;
     // A flap inside the ring lifts the bird back out over the top: that pass never counts.
     if (crossedAt && y > aim.y) crossedAt.reset();
@@ -164,7 +169,7 @@ std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state
 }
 
 bool ShouldTap(const BirdState& s, const Aim& aim) {
-  const auto hover = [&s](float mark) { return s.y < mark - kHalfFlap && s.vy < 0; };
+  const auto hover = [&s](float mark) { return s.y < std::min(mark, kHighestMark) - kHalfFlap && s.vy < 0; };
   if (!aim.crossX || s.speed <= 0) return hover(aim.y);
   const float tCross = (*aim.crossX - s.x) / s.speed;
   if (aim.dropThrough) {
