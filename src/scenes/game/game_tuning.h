@@ -354,11 +354,13 @@ inline constexpr int kBurstStreaks = 14;
 // lanes on sight. So each block shows its verdict early: dim laser guides run along the two
 // closed lanes from the block's start to the gate at its end, and only the gate kills. A
 // closed lane is seen 13.9 units (2.3 s) before its gate, time to cross even two lanes
-// (5 units take the ship 1.2 s). The mines on the way need a dodge of 0.6 units (0.3 s),
-// which fits the view.
-/// Lanes at -2.5, 0 and 2.5: three lanes of 2.5 units fill the ship's band (1 unit inside
-/// each edge); the middle opening is 1.95 units for the bird's centre, the outer ones 2.5.
-inline constexpr float kShipLaneOffset = 2.5f;
+// (5.6 units take the ship 1.25 s). Mines sit on the lanes' centre lines, where the guides
+// run, so a pilot who flies beside the line is never surprised, and one caught on it needs
+// a dodge of 0.55 units (0.27 s), which fits the view.
+/// Lanes at -2.8, 0 and 2.8 within the ship's band (1 unit inside each edge): the middle
+/// opening is 2.25 units for the bird's centre and the outer ones 2.3, four bird heights,
+/// so no lane is the hard one.
+inline constexpr float kShipLaneOffset = 2.8f;
 /// Along x, from the zone's own position (which the spawner puts 31.5 units after the
 /// object before it and 33.5 before the next): the entry 5.5 units after the object before,
 /// clear of every check that object makes on the bird (4.2 at most, a four-circle's).
@@ -377,12 +379,12 @@ inline constexpr float kShipGateReach = 5.5f;
 inline constexpr float kShipGuideHeight = 0.2f;
 inline constexpr float kShipGuideAlpha = 0.5f;
 /// The two mines of a block, 3 units (0.5 s) apart, before the coins and the gate. Drawn
-/// 0.8 across and deadly over a 0.3 radius, they leave 0.7 of their lane free above and
-/// below them.
+/// 0.8 across and deadly over their 0.28 core (the spikes' tips forgive a graze), they
+/// leave 0.85 of their lane free above and below them.
 inline constexpr float kShipMineX1 = 3.5f;
 inline constexpr float kShipMineX2 = 6.5f;
 inline constexpr float kShipMineSize = 0.8f;
-inline constexpr float kShipMineRadius = 0.3f;
+inline constexpr float kShipMineRadius = 0.28f;
 inline constexpr float kShipMineSpin = 40.0f;
 /// Three coins in each lane just before the gate: the open lane's are on the way, the
 /// closed lanes' are a dare, or the magnet's.
