@@ -23,8 +23,11 @@ using namespace game_tuning;
 
 constexpr float kGravity = 9.81f * kBirdGravityScale;
 // A tap queued at a frame's start is read by that frame's update and carried out by the
-// next frame's first physics step: about two frames later.
-constexpr float kTapDelay = 0.035f;
+// next physics step, one to two frames later as the fixed steps fall: a flap is planned
+// to work at both ends.
+constexpr float kTapDelayMin = 0.0f;
+constexpr float kTapDelayMax = 0.02f;
+constexpr float kMaxFall = 10.0f;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kStep = 1.0f / 120;
 // Within this time of a crossing the pilot plans its last flap; before it, it hovers.
@@ -46,12 +49,25 @@ constexpr float kRingExitDepth = 0.25f + kBirdRadius + 0.05f;
 // The ring's hole at the starting width, half of it.
 constexpr float kHalfHoleAtStart = 0.785f;
 
+// Height after falling for t from height y at vertical speed v: the bird never falls
+// faster than kMaxFall.
+float Fall(float y, float v, float t) {
+  const float tMax = (v + kMaxFall) / kGravity;
+  if (t <= tMax) return y + v * t - 0.5f * kGravity * t * t;
+  return y + v * tMax - 0.5f * kGravity * tMax * tMax - kMaxFall * (t - tMax);
+}
+
 // Height at time t after now, with one flap at `tapAt` (none if negative).
 float HeightAt(const BirdState& s, float tapAt, float t) {
-  if (tapAt < 0 || t <= tapAt) return s.y + s.vy * t - 0.5f * kGravity * t * t;
-  const float y1 = s.y + s.vy * tapAt - 0.5f * kGravity * tapAt * tapAt;
-  const float u = t - tapAt;
-  return y1 + kJumpValue * u - 0.5f * kGravity * u * u;
+  if (tapAt < 0 || t <= tapAt) return Fall(s.y, s.vy, t);
+  return Fall(Fall(s.y, s.vy, tapAt), kJumpValue, t - tapAt);
+}
+
+// A gliding line turns back at its limits.
+float GlideAt(const Aim& aim, float t) {
+  float y = aim.y + aim.targetSpeed * t;
+  for (int i = 0; i < 4 && (y > aim.maxY || y < aim.minY); ++i) y = y > aim.maxY ? 2 * aim.maxY - y : 2 * aim.minY - y;
+  return y;
 }
 
 float PointCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
@@ -59,7 +75,7 @@ float PointCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
   float worst = 0;
   for (int i = 0; i <= 4; ++i) {
     const float t = std::max(0.0f, tCross - half + half * 0.5f * static_cast<float>(i));
-    const float target = std::clamp(aim.y + aim.targetSpeed * t, aim.minY, aim.maxY);
+    const float target = GlideAt(aim, t);
     worst = std::max(worst, std::fabs(HeightAt(s, tapAt, t) - target));
   }
   return worst + 10 * std::max(0.0f, worst - aim.tolerance);
@@ -180,7 +196,7 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
     if (tCross > kPlanWindow) return hover(aim.y + kAboveRing);
   } else {
     if (tCross < -aim.halfWidth / s.speed) return hover(aim.y);
-    if (tCross > kPlanWindow) return hover(aim.y + aim.targetSpeed * tCross);
+    if (tCross > kPlanWindow) return hover(GlideAt(aim, tCross));
   }
   // The best single flap from now to the crossing, or none at all: tap only if it is now.
   const auto cost = [&](float tapAt) {
@@ -189,7 +205,7 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
   float best = cost(-1);
   bool tapNow = false;
   for (float k = 0; k * kFrame < std::max(0.0f, tCross); ++k) {
-    const float c = cost(k * kFrame + kTapDelay);
+    const float c = std::max(cost(k * kFrame + kTapDelayMin), cost(k * kFrame + kTapDelayMax));
     if (c < best - 1e-4f) {
       best = c;
       tapNow = k == 0;
