@@ -41,13 +41,11 @@ constexpr float kAboveRing = 1.35f;
 // keeps its highest point (a flap lifts it 1.2 above the tap) a bird's width under it.
 constexpr float kHighestMark = 3.5f;
 constexpr float kCeiling = 4.4f;
-// The rim's reach above the ring's plane that the bird's centre must clear, tilt included.
-constexpr float kRimClearance = 0.6f;
 // A pass counts once the bird has left the ring's trigger below its plane: the easy
 // ring's trigger reaches 0.25 below it, plus the bird's radius.
 constexpr float kRingExitDepth = 0.25f + kBirdRadius + 0.05f;
-// The ring's hole at the starting width, half of it.
-constexpr float kHalfHoleAtStart = 0.785f;
+// The ring's width at which its rims stand kRingRimOffset from its middle.
+constexpr float kRingDrawnWidth = 0.2f;
 
 // Height after falling for t from height y at vertical speed v: the bird never falls
 // faster than kMaxFall.
@@ -82,34 +80,46 @@ float PointCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
 }
 
 float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
-  const float rimStart = *aim.crossX - aim.halfWidth - 0.5f;
+  // The rims sit at the hoop's ends, on the (tilted) plane through the ring's middle.
+  const float cx = *aim.crossX;
+  const auto plane = [&aim, cx](float x) { return aim.y + aim.slope * (x - cx); };
+  const float rimDx = aim.halfWidth / std::sqrt(1 + aim.slope * aim.slope);
+  const Vec2 rims[2] = {{cx - rimDx, plane(cx - rimDx)}, {cx + rimDx, plane(cx + rimDx)}};
+  constexpr float kRimTouch = kRingRimRadius + kBirdRadius + 0.06f;
   float penalty = 0;
-  float prev = s.y;
+  float prevSide = s.y - plane(s.x);
   std::optional<float> crossedAt;
   for (float t = kStep; t < tCross + 1.5f; t += kStep) {
     const float y = HeightAt(s, tapAt, t);
     const float x = s.x + s.speed * t;
-    if (x > rimStart && x < *aim.crossX - 0.3f && y < aim.y + kRimClearance) penalty = 5;
+    for (const Vec2& rim : rims) {
+      if ((x - rim.x) * (x - rim.x) + (y - rim.y) * (y - rim.y) < kRimTouch * kRimTouch) penalty = 5;
+    }
     if (y > kCeiling) penalty = 5;
-    if (prev >= aim.y && y < aim.y) crossedAt = x;
+    const float side = y - plane(x);
+    if (prevSide >= 0 && side < 0) crossedAt = x;
     // A flap inside the ring lifts the bird back out over the top: that pass never counts.
-    if (crossedAt && y > aim.y) crossedAt.reset();
-    if (crossedAt && y < aim.y - kRingExitDepth) {
-      const float miss = std::fabs(*crossedAt - *aim.crossX);
+    if (crossedAt && side > 0) crossedAt.reset();
+    if (crossedAt && side < -kRingExitDepth) {
+      const float miss = std::fabs(*crossedAt - cx);
       return miss + 10 * std::max(0.0f, miss - aim.tolerance) + penalty;
     }
-    prev = y;
+    prevSide = side;
   }
   return 20 + penalty;
 }
 
 Aim RingAim(const Ring& ring) {
   const Vec3 at = ring.transform().Position();
-  const float halfHole = kHalfHoleAtStart * ring.transform().LocalScale().x / kRingStartWidth;
+  // The rims' distance from the middle grows with the ring's width.
+  const float rimReach = kRingRimOffset / kRingDrawnWidth * ring.transform().LocalScale().x;
+  const float slope = std::tan(ring.transform().Rotation() * kDegToRad);
+  const float halfOpening = rimReach / std::sqrt(1 + slope * slope) - kRingRimRadius - kBirdRadius;
   return {.y = at.y,
           .crossX = at.x,
-          .tolerance = std::max(0.08f, halfHole - kRingRimRadius - kBirdRadius - 0.08f),
-          .halfWidth = halfHole,
+          .tolerance = std::max(0.08f, halfOpening - 0.1f),
+          .halfWidth = rimReach,
+          .slope = slope,
           .dropThrough = true};
 }
 
@@ -191,7 +201,8 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
   if (aim.dropThrough) {
     // Past the ring's middle, or below its plane inside the hole, the bird is falling
     // through it: let it.
-    const bool inHole = std::fabs(s.x - *aim.crossX) < aim.halfWidth && s.y < aim.y && s.y > aim.y - kRingExitDepth;
+    const float side = s.y - aim.y - aim.slope * (s.x - *aim.crossX);
+    const bool inHole = std::fabs(s.x - *aim.crossX) < aim.halfWidth && side < 0 && side > -kRingExitDepth;
     if (tCross <= 0 || inHole) return s.y < aim.y - 1.5f && hover(aim.y - 1.0f);
     if (tCross > kPlanWindow) return hover(aim.y + kAboveRing);
   } else {

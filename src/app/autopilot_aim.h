@@ -32,6 +32,8 @@ struct Aim {
   float targetSpeed = 0;
   float minY = -10;
   float maxY = 10;
+  /// A ring's tilt: the rise of its plane per unit of x.
+  float slope = 0;
   /// A ring: the crossing is a fall through the plane at `y`, at x = crossX.
   bool dropThrough = false;
 };
