@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "app/autopilot_aim.h"
+#include "course/deadly_rocks.h"
+#include "course/gl_projectile.h"
 #include "course/ship_zone.h"
 #include "platform/core/engine.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_colliders.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -73,6 +76,29 @@ std::optional<float> ShipMark(Engine& engine, float x, float y) {
   return std::nullopt;
 }
 
+// The rocks and mines in sight, and the grenades in flight or waiting in a launcher.
+std::vector<Hazard> Hazards(Engine& engine, float x) {
+  std::vector<Hazard> out;
+  std::vector<DeadlyRocks*> rocks;
+  engine.FindObjectsOfType(rocks);
+  for (const DeadlyRocks* rock : rocks) {
+    const Vec3 at = rock->transform().Position();
+    const auto* circle = rock->gameObject().GetComponent<CircleCollider2D>();
+    if (!rock->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 1 || at.x > x + 4) continue;
+    out.push_back({.at = {at.x, at.y}, .reach = circle->Radius() + kBirdRadius});
+  }
+  std::vector<GLProjectile*> grenades;
+  engine.FindObjectsOfType(grenades);
+  for (const GLProjectile* grenade : grenades) {
+    const Vec3 at = grenade->transform().Position();
+    const auto* circle = grenade->gameObject().GetComponent<CircleCollider2D>();
+    if (!grenade->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 4 || at.x > x + 6) continue;
+    const Vec2 velocity = grenade->launched ? grenade->transform().Right() * -grenade->speed : Vec2{};
+    out.push_back({.at = {at.x, at.y}, .velocity = velocity, .reach = circle->Radius() + kBirdRadius});
+  }
+  return out;
+}
+
 }  // namespace
 
 void Autopilot::BeginFrame() {
@@ -118,7 +144,8 @@ void Autopilot::BeginFrame() {
   }
   const BirdState state{.x = at.x, .y = at.y, .vy = vy, .speed = bird->move ? bird->GetMovementSpeed() : 0};
   const Aim aim = AimAhead(*bird, state, *spawner).value_or(Aim{});
-  if (ShouldTap(state, aim)) input_.Tap(ScreenCentre());
+  const bool tap = AvoidHazards(state, ShouldTap(state, aim), Hazards(engine, at.x));
+  if (tap) input_.Tap(ScreenCentre());
 }
 
 }  // namespace plumora

@@ -227,4 +227,41 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
   return tapNow;
 }
 
+namespace {
+
+// Hazards are checked this far ahead: long enough to see a flap's whole rise, short enough
+// that a later flap still has a say.
+constexpr float kHazardHorizon = 0.6f;
+constexpr float kHazardMargin = 0.08f;
+
+// The first time within the horizon the bird touches a hazard; none if it never does.
+std::optional<float> FirstHit(const BirdState& s, float tapAt, const std::vector<Hazard>& hazards, float horizon) {
+  for (float t = 0; t < horizon; t += kStep) {
+    const float x = s.x + s.speed * t;
+    const float y = HeightAt(s, tapAt, t);
+    for (const Hazard& h : hazards) {
+      const float dx = x - (h.at.x + h.velocity.x * t);
+      const float dy = y - (h.at.y + h.velocity.y * t);
+      const float reach = h.reach + kHazardMargin;
+      if (dx * dx + dy * dy < reach * reach) return t;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool AvoidHazards(const BirdState& s, bool tap, const std::vector<Hazard>& hazards) {
+  if (hazards.empty() || s.speed <= 0) return tap;
+  const auto tapHit = [&] {
+    const auto early = FirstHit(s, kTapDelayMin, hazards, kHazardHorizon);
+    const auto late = FirstHit(s, kTapDelayMax, hazards, kHazardHorizon);
+    return early.has_value() || late.has_value();
+  };
+  // Without a flap the bird has until the hit to flap later: only a near hit calls for one now.
+  const auto fallHit = FirstHit(s, -1, hazards, kHazardHorizon);
+  if (tap) return !(tapHit() && !fallHit);
+  return fallHit && *fallHit < 0.3f && !tapHit();
+}
+
 }  // namespace plumora

@@ -2,6 +2,7 @@
 // How the autopilot decides a flap: what the bird aims for at the obstacle ahead, and
 // whether a tap now brings it there better than any later tap or none.
 #include <optional>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -38,10 +39,21 @@ struct Aim {
   bool dropThrough = false;
 };
 
+/// A round thing that kills at a touch: where it is, how it moves and how near the bird's
+/// centre may come (its radius and the bird's).
+struct Hazard {
+  Vec2 at;
+  Vec2 velocity;
+  float reach = 0;
+};
+
 /// What the bird aims for now; none when nothing is ahead.
 std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state, SpawnManager& spawner);
 
 /// Whether to tap this frame to reach `aim`.
 bool ShouldTap(const BirdState& state, const Aim& aim);
+
+/// The tap decision `tap`, turned round when it alone runs the bird into a hazard soon.
+bool AvoidHazards(const BirdState& state, bool tap, const std::vector<Hazard>& hazards);
 
 }  // namespace plumora
