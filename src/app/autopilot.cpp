@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,11 @@ constexpr float kShipSink = 14.7f;
 // A mine is passed this far above or below its middle (its 0.3 radius and the bird's).
 constexpr float kMineDodge = 0.85f;
 constexpr int kShipFinger = 7;
+// The ship flies at 6 units/s, climbs and sinks no faster than 10 and keeps 1 unit inside
+// the view's edges.
+constexpr float kShipSpeed = 6;
+constexpr float kShipMaxSpeed = 10;
+constexpr float kShipEdge = 4;
 
 bool Showing(const Ref<GameObject>& panel) {
   const GameObject* p = panel.Get();
@@ -84,7 +90,7 @@ std::vector<Hazard> Hazards(Engine& engine, float x) {
   for (const DeadlyRocks* rock : rocks) {
     const Vec3 at = rock->transform().Position();
     const auto* circle = rock->gameObject().GetComponent<CircleCollider2D>();
-    if (!rock->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 1 || at.x > x + 4) continue;
+    if (!rock->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 1 || at.x > x + 7) continue;
     out.push_back({.at = {at.x, at.y}, .reach = circle->Radius() + kBirdRadius});
   }
   std::vector<GLProjectile*> grenades;
@@ -97,6 +103,31 @@ std::vector<Hazard> Hazards(Engine& engine, float x) {
     out.push_back({.at = {at.x, at.y}, .velocity = velocity, .reach = circle->Radius() + kBirdRadius});
   }
   return out;
+}
+
+// Push while the mark is beyond the distance the ship needs to stop.
+bool ShipPush(float y, float vy, float mark) {
+  const float stopping = vy * std::fabs(vy) / (2 * (vy > 0 ? kShipSink : kShipRise));
+  return mark - y - stopping > 0;
+}
+
+// How long the ship, steered to `mark` after one first frame with the finger down or up,
+// flies before it touches a hazard; none within the look-ahead.
+std::optional<float> ShipHit(Vec2 at, float vy, float mark, bool firstPush, const std::vector<Hazard>& hazards) {
+  constexpr float kDt = 1.0f / 60;
+  constexpr float kLookAhead = 1.0f;
+  constexpr float kMargin = 0.1f;
+  for (float t = 0; t < kLookAhead; t += kDt) {
+    for (const Hazard& h : hazards) {
+      const Vec2 d{at.x - (h.at.x + h.velocity.x * t), at.y - (h.at.y + h.velocity.y * t)};
+      if (d.x * d.x + d.y * d.y < (h.reach + kMargin) * (h.reach + kMargin)) return t;
+    }
+    const bool push = t == 0 ? firstPush : ShipPush(at.y, vy, mark);
+    vy = std::clamp(vy + (push ? kShipRise : -kShipSink) * kDt, -kShipMaxSpeed, kShipMaxSpeed);
+    at.y = std::clamp(at.y + vy * kDt, -kShipEdge, kShipEdge);
+    at.x += kShipSpeed * kDt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -133,10 +164,15 @@ void Autopilot::BeginFrame() {
   if (ship) {
     const std::optional<float> mark = ShipMark(engine, at.x, at.y);
     if (!mark) return;
-    // Push while the mark is beyond the distance the ship needs to stop.
-    const float err = *mark - at.y;
-    const float stopping = vy * std::fabs(vy) / (2 * (vy > 0 ? kShipSink : kShipRise));
-    const bool push = err - stopping > 0;
+    bool push = ShipPush(at.y, vy, *mark);
+    // Steering that runs into a mine or a rock turns round when the other way keeps clear
+    // longer.
+    const std::vector<Hazard> hazards = Hazards(engine, at.x);
+    const auto hit = ShipHit({at.x, at.y}, vy, *mark, push, hazards);
+    if (hit) {
+      const auto other = ShipHit({at.x, at.y}, vy, *mark, !push, hazards);
+      if (!other || *other > *hit) push = !push;
+    }
     if (push && !holding_) input_.Press(kShipFinger, ScreenCentre());
     if (!push && holding_) input_.Release(kShipFinger);
     holding_ = push;
