@@ -30,7 +30,7 @@ using namespace game_tuning;
 constexpr float kShipRise = 14.6f;
 constexpr float kShipSink = 14.7f;
 // A mine is passed this far above or below its middle (its 0.3 radius and the bird's).
-constexpr float kMineDodge = 0.85f;
+constexpr float kMineDodge = 1.25f;
 constexpr int kShipFinger = 7;
 // The ship flies at 6 units/s, climbs and sinks no faster than 10 and keeps 1 unit inside
 // the view's edges.
@@ -73,7 +73,7 @@ std::optional<float> ShipMark(Engine& engine, float x, float y) {
       for (int i = ShipZone::kLanes; i < ShipZone::kLanes + 2 && i < t.ChildCount(); ++i) {
         const GameObject& mine = t.Child(i).gameObject();
         const Vec3 m = mine.transform().Position();
-        if (!mine.ActiveInHierarchy() || m.x < x - 0.6f || m.x > x + 2.5f || std::fabs(m.y - *lane) > 0.5f) continue;
+        if (!mine.ActiveInHierarchy() || m.x < x - 0.6f || m.x > x + 5.0f || std::fabs(m.y - *lane) > 0.5f) continue;
         mark = m.y + (y >= m.y ? kMineDodge : -kMineDodge);
       }
       return mark;
@@ -172,6 +172,10 @@ void Autopilot::BeginFrame() {
     if (hit) {
       const auto other = ShipHit({at.x, at.y}, vy, *mark, !push, hazards);
       if (!other || *other > *hit) push = !push;
+    }
+        std::fprintf(stderr, "S x=%.2f y=%.2f vy=%.2f mark=%.2f push=%d hit=%.2f n=%zu", at.x, at.y, vy, *mark, push ? 1 : 0, hit.value_or(-1), hazards.size());
+      for (const Hazard& h : hazards) std::fprintf(stderr, " (%.2f,%.2f r%.2f)", h.at.x, h.at.y, h.reach);
+      std::fprintf(stderr, "\n");
     }
     if (push && !holding_) input_.Press(kShipFinger, ScreenCentre());
     if (!push && holding_) input_.Release(kShipFinger);
