@@ -173,10 +173,6 @@ void Autopilot::BeginFrame() {
       const auto other = ShipHit({at.x, at.y}, vy, *mark, !push, hazards);
       if (!other || *other > *hit) push = !push;
     }
-        std::fprintf(stderr, "S x=%.2f y=%.2f vy=%.2f mark=%.2f push=%d hit=%.2f n=%zu", at.x, at.y, vy, *mark, push ? 1 : 0, hit.value_or(-1), hazards.size());
-      for (const Hazard& h : hazards) std::fprintf(stderr, " (%.2f,%.2f r%.2f)", h.at.x, h.at.y, h.reach);
-      std::fprintf(stderr, "\n");
-    }
     if (push && !holding_) input_.Press(kShipFinger, ScreenCentre());
     if (!push && holding_) input_.Release(kShipFinger);
     holding_ = push;
