@@ -223,7 +223,7 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
     }
   }
   // No single flap makes it: keep flying at the mark and try again next frame.
-  if (best >= 5) return hover(aim.dropThrough ? aim.y + kAboveRing : aim.y);
+  if (best >= 5 && aim.dropThrough) return hover(aim.y + kAboveRing);
   return tapNow;
 }
 
