@@ -41,6 +41,10 @@ constexpr float kAboveRing = 1.35f;
 // keeps its highest point (a flap lifts it 1.2 above the tap) a bird's width under it.
 constexpr float kHighestMark = 3.5f;
 constexpr float kCeiling = 4.4f;
+// The lowest mark keeps the bird's swing clear of the bottom bars.
+constexpr float kLowestMark = -3.0f;
+// A glide is followed this far ahead only: further off the obstacle is out of reach anyway.
+constexpr float kGlideLookAhead = 2.5f;
 // A pass counts once the bird has left the ring's trigger below its plane: the easy
 // ring's trigger reaches 0.25 below it, plus the bird's radius.
 constexpr float kRingExitDepth = 0.25f + kBirdRadius + 0.05f;
@@ -195,7 +199,7 @@ std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state
 }
 
 bool ShouldTap(const BirdState& s, const Aim& aim) {
-  const auto hover = [&s](float mark) { return s.y < std::min(mark, kHighestMark) - kHalfFlap && s.vy < 0; };
+  const auto hover = [&s](float mark) { return s.y < std::clamp(mark, kLowestMark, kHighestMark) - kHalfFlap && s.vy < 0; };
   if (!aim.crossX || s.speed <= 0) return hover(aim.y);
   const float tCross = (*aim.crossX - s.x) / s.speed;
   if (aim.dropThrough) {
@@ -207,7 +211,7 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
     if (tCross > kPlanWindow) return hover(aim.y + kAboveRing);
   } else {
     if (tCross < -aim.halfWidth / s.speed) return hover(aim.y);
-    if (tCross > kPlanWindow) return hover(GlideAt(aim, tCross));
+    if (tCross > kPlanWindow) return hover(GlideAt(aim, std::min(tCross, kGlideLookAhead)));
   }
   // The best single flap from now to the crossing, or none at all: tap only if it is now.
   const auto cost = [&](float tapAt) {
