@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "course/color_line.h"
 #include "course/four_circle.h"
@@ -127,6 +128,14 @@ Aim RingAim(const Ring& ring) {
           .dropThrough = true};
 }
 
+// A four-circle's arcs reach 0.175 beyond its radius and span 40 degrees each side of
+// their middle; the bird aims for one within 25 degrees of its middle, on the near half of
+// the ring no further than 65 degrees from its leftmost point.
+constexpr float kArcOuterExtra = 0.175f;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kArcSafe = 25 * kDegToRad;
+constexpr float kNearHalf = 65 * kDegToRad;
+
 std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& bird, const BirdState& s) {
   const GameObject* mine = nullptr;
   for (const Ref<GameObject>& e : circle.elements) {
@@ -140,13 +149,25 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
   const Vec3 centre = circle.centerPoint;
   const Vec3 at = mine->transform().Position();
   const float reach = circle.radius + circle.xRadiusOffset;
-  // Where the element will be when the bird reaches the circle's near side.
-  const float tArrive = std::max(0.0f, (centre.x - reach - s.x) / s.speed);
-  const float a = std::atan2(at.y - centre.y, at.x - centre.x) + circle.speed * kDegToRad * tArrive;
-  const Vec2 meet{centre.x + reach * std::cos(a), centre.y + (circle.radius + circle.yRadiusOffset) * std::sin(a)};
-  if (std::cos(a) < -0.45f) {
-    return Aim{.y = meet.y, .crossX = meet.x - kBirdRadius, .tolerance = 0.35f, .halfWidth = 0.1f,
-               .targetSpeed = reach * std::cos(a) * circle.speed * kDegToRad};
+  const float omega = circle.speed * kDegToRad;
+  const float a0 = std::atan2(at.y - centre.y, at.x - centre.x);
+  // The bird touches the ring where its centre is a bird's radius off the arcs' outer
+  // edge. Find the point on the near half where the bird's own arc is when the bird gets
+  // there: the arcs cover all but thin gaps, so whatever the bird touches first there is
+  // the arc that holds that point.
+  const float touch = reach + kArcOuterExtra + kBirdRadius;
+  float theta = kPi;
+  float t = 0;
+  for (int i = 0; i < 6; ++i) {
+    t = std::max(0.0f, (centre.x + touch * std::cos(theta) - s.x) / s.speed);
+    theta = std::remainder(a0 + omega * t, 2 * kPi);
+    if (theta < 0) theta += 2 * kPi;
+    theta = std::clamp(theta, kPi - kNearHalf, kPi + kNearHalf);
+  }
+  const float off = std::fabs(std::remainder(a0 + omega * t - theta, 2 * kPi));
+  if (off < kArcSafe) {
+    return Aim{.y = centre.y + touch * std::sin(theta), .crossX = centre.x + touch * std::cos(theta), .tolerance = 0.3f,
+               .halfWidth = 0.1f};
   }
   // An element on the top or the bottom: go over or under the circle and meet it there.
   const float around = reach + 0.9f;
