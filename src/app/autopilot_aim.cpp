@@ -159,7 +159,7 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
   float theta = kPi;
   float t = 0;
   for (int i = 0; i < 6; ++i) {
-    t = std::max(0.0f, (centre.x + touch * std::cos(theta) - s.x) / s.speed);
+    t = s.speed > 0 ? std::max(0.0f, (centre.x + touch * std::cos(theta) - s.x) / s.speed) : 0.0f;
     theta = std::remainder(a0 + omega * t, 2 * kPi);
     if (theta < 0) theta += 2 * kPi;
     theta = std::clamp(theta, kPi - kNearHalf, kPi + kNearHalf);
