@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
+#include "run/music.h"
 
 namespace plumora {
 namespace {
@@ -86,9 +87,12 @@ void MainGameManager::OnCreate() {
   });
 }
 
-void MainGameManager::OnLevelFinishedLoading(const std::string& /*scene*/) {
-  // "Menu" refreshes the menu's coin display and plays the menu music, "Game" plays the game
-  // music: both land here with the menu controller and the audio manager.
+void MainGameManager::OnLevelFinishedLoading(const std::string& scene) {
+  // The menu's coin display joins "Menu" with the menu controller.
+  Music* music = Music::instance.Get();
+  if (music == nullptr) return;
+  if (scene == "Menu") music->PlayMenuMusic();
+  if (scene == "Game") music->PlayGameMusic();
 }
 
 void MainGameManager::UnlockSkin(int ID) {

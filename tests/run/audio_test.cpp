@@ -41,7 +41,9 @@ TEST_F(Sound, FirstLaunchHasEverythingOnAndTheGameMusicPlaying) {
   EXPECT_EQ(music.soundVolume, 1);
   EXPECT_TRUE(music.vibrate);
   EXPECT_TRUE(music.audioSource->IsPlaying());
-  EXPECT_EQ(sound().Count(AudioEventType::SourceStarted, "gameMusic"), 1);
+  // The audio manager starts its track when it is created; the progress store starts the
+  // game track from the top once "Game" has loaded.
+  EXPECT_EQ(sound().Count(AudioEventType::SourceStarted, "gameMusic"), 2);
 }
 
 TEST_F(Sound, StoredSettingsAreReadAtStart) {
@@ -117,7 +119,8 @@ TEST_F(Sound, MenuMusicGoesOnAndGameMusicRestarts) {
   EXPECT_EQ(sound().Count(AudioEventType::SourceStarted, "menuMusic"), 1);
   music.PlayGameMusic();
   music.PlayGameMusic();
-  EXPECT_EQ(sound().Count(AudioEventType::SourceStarted, "gameMusic"), 3);  // one at the scene's start
+  const int atStart = 2;  // see FirstLaunchHasEverythingOnAndTheGameMusicPlaying
+  EXPECT_EQ(sound().Count(AudioEventType::SourceStarted, "gameMusic"), atStart + 2);
 }
 
 TEST_F(Sound, ComboVibratesOnlyWhenAllowed) {
