@@ -31,36 +31,39 @@ ParticleSystem* AddSparkle(GameObject& object, int count) {
   return AddBurst(AddChild(object, "Sparkle"), "art/fx/star.svg", count, {1.2f, 2.6f}, {0.12f, 0.24f}, 0.25f, kGold);
 }
 
+/// A round pickup: its picture and a trigger of its radius, under `parent` at `at`.
+GameObject& AddRoundPickup(GameObject& parent, const char* name, Vec3 at, const char* art, float size, float radius) {
+  GameObject& pickup = AddChild(parent, name, at);
+  AddPicture(pickup, art, {size, size}, kCourseBackSorting);
+  pickup.AddComponent<CircleCollider2D>(radius, kTrigger);
+  return pickup;
+}
+
+/// The two five-coin bonuses differ only in how they pay.
+template <typename Collect>
+GameObject& AddFiveCoinWith(GameObject& parent, const char* name, Vec3 at) {
+  GameObject& bonus = AddRoundPickup(parent, name, at, "art/course/coin_five.svg", kFiveCoinSize, kFiveCoinRadius);
+  bonus.AddComponent<Collect>()->ps = AddSparkle(bonus, 16);
+  return bonus;
+}
+
 }  // namespace
 
 GameObject& AddCoin(GameObject& parent, Vec3 at) {
-  GameObject& coin = AddChild(parent, "Coin", at);
-  AddPicture(coin, "art/course/coin.svg", {kCoinSize, kCoinSize}, kCourseBackSorting);
-  coin.AddComponent<CircleCollider2D>(kCoinRadius, kTrigger);
+  GameObject& coin = AddRoundPickup(parent, "Coin", at, "art/course/coin.svg", kCoinSize, kCoinRadius);
   coin.AddComponent<CoinCollect>();
   return coin;
 }
 
-GameObject& AddFiveCoin(GameObject& parent, Vec3 at) {
-  GameObject& bonus = AddChild(parent, "FiveCoin", at);
-  AddPicture(bonus, "art/course/coin_five.svg", {kFiveCoinSize, kFiveCoinSize}, kCourseBackSorting);
-  bonus.AddComponent<CircleCollider2D>(kFiveCoinRadius, kTrigger);
-  bonus.AddComponent<FiveCoinCollect>()->ps = AddSparkle(bonus, 16);
-  return bonus;
-}
+GameObject& AddFiveCoin(GameObject& parent, Vec3 at) { return AddFiveCoinWith<FiveCoinCollect>(parent, "FiveCoin", at); }
 
 GameObject& AddStaticFiveCoin(GameObject& parent, Vec3 at) {
-  GameObject& bonus = AddChild(parent, "FiveCoinStatic", at);
-  AddPicture(bonus, "art/course/coin_five.svg", {kFiveCoinSize, kFiveCoinSize}, kCourseBackSorting);
-  bonus.AddComponent<CircleCollider2D>(kFiveCoinRadius, kTrigger);
-  bonus.AddComponent<FiveCoinCollectStatic>()->ps = AddSparkle(bonus, 16);
-  return bonus;
+  return AddFiveCoinWith<FiveCoinCollectStatic>(parent, "FiveCoinStatic", at);
 }
 
 GameObject& AddMagnetPickup(GameObject& parent, Vec3 at) {
-  GameObject& pickup = AddChild(parent, "MagnetPickup", at);
-  AddPicture(pickup, "art/course/pickup_magnet.svg", {kMagnetPickupSize, kMagnetPickupSize}, kCourseBackSorting);
-  pickup.AddComponent<CircleCollider2D>(kMagnetPickupRadius, kTrigger);
+  GameObject& pickup = AddRoundPickup(parent, "MagnetPickup", at, "art/course/pickup_magnet.svg", kMagnetPickupSize,
+                                      kMagnetPickupRadius);
   pickup.AddComponent<AssimilateCoins>()->ps =
       AddBurst(AddChild(pickup, "Pop"), "art/fx/spark.svg", 14, {1.5f, 3.0f}, {0.1f, 0.22f}, 0.25f,
                Color::Hex(0x9FE8FF));
