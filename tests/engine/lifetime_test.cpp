@@ -58,6 +58,8 @@ TEST(Activation, DestroyRunsDisableThenDestroyOnTheWholeSubtreeAtTheEndOfTheFram
   engine.Frame(kFrame60);
   EXPECT_EQ(events, (Events{"p.disable", "c.disable", "p.destroy", "c.destroy"}));
   EXPECT_EQ(engine.ObjectCount(), 0u);
+  EXPECT_EQ(engine.ObjectsCreated(), 2u);
+  EXPECT_EQ(engine.ObjectsDestroyed(), 2u);
 }
 
 TEST(Finding, ByTagAndByComponentSkipInactiveObjects) {

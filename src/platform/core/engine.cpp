@@ -47,6 +47,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* object = objects_.back().get();
   object->creationOrder_ = nextCreationOrder_++;
+  ++objectsCreated_;
   if (parent != nullptr) object->transform().SetParent(parent, false);
   if (buildDepth_ > 0) MarkForBuild(*object);
   return object;
@@ -247,7 +248,7 @@ void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   std::erase(behaviours_, nullptr);
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
+  objectsDestroyed_ += std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->gone_; });
 }
 
 // ---- finding ------------------------------------------------------------------------------

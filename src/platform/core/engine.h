@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ class Engine {
   /// Keeps a root object (and its children) alive through scene loads.
   void DontDestroyOnLoad(GameObject& object);
   std::size_t ObjectCount() const;
+  /// Scene objects made and destroyed since the engine started (pools prove with these
+  /// that a run reuses its objects).
+  std::uint64_t ObjectsCreated() const { return objectsCreated_; }
+  std::uint64_t ObjectsDestroyed() const { return objectsDestroyed_; }
 
   /// Defers OnCreate and OnEnable of objects built inside the scope until it ends, so a
   /// recipe can wire a whole hierarchy (or a whole scene) before any moment runs.
@@ -157,6 +162,8 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   std::uint64_t nextCreationOrder_ = 1;
+  std::uint64_t objectsCreated_ = 0;
+  std::uint64_t objectsDestroyed_ = 0;
   int buildDepth_ = 0;
   bool inFrame_ = false;
   bool needsCompact_ = false;
