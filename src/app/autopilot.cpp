@@ -46,20 +46,20 @@ bool Showing(const Ref<GameObject>& panel) {
 Vec2 ScreenCentre() { return {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2}; }
 
 // The revive button, clicked where a player would touch it.
-const Button* ReviveButton(Engine& engine) {
-  std::vector<Button*> buttons;
-  engine.FindObjectsOfType(buttons);
-  for (const Button* b : buttons) {
+const Button* ReviveButton(Engine& engine, AutopilotSightings& seen) {
+  seen.buttons.clear();
+  engine.FindObjectsOfType(seen.buttons);
+  for (const Button* b : seen.buttons) {
     if (b->gameObject().Name() == "Revive") return b;
   }
   return nullptr;
 }
 
 // The height the ship should hold: the open lane of the next gate, beside a mine in it.
-std::optional<float> ShipMark(Engine& engine, float x, float y) {
-  std::vector<ShipZone*> zones;
-  engine.FindObjectsOfType(zones);
-  for (const ShipZone* zone : zones) {
+std::optional<float> ShipMark(Engine& engine, float x, float y, AutopilotSightings& seen) {
+  seen.zones.clear();
+  engine.FindObjectsOfType(seen.zones);
+  for (const ShipZone* zone : seen.zones) {
     for (const Ref<GameObject>& blockRef : zone->blocks) {
       const GameObject* block = blockRef.Get();
       if (block == nullptr || block->transform().Position().x + kShipGateX < x - 0.3f) continue;
@@ -83,19 +83,20 @@ std::optional<float> ShipMark(Engine& engine, float x, float y) {
 }
 
 // The rocks and mines in sight, and the grenades in flight or waiting in a launcher.
-std::vector<Hazard> Hazards(Engine& engine, float x) {
-  std::vector<Hazard> out;
-  std::vector<DeadlyRocks*> rocks;
-  engine.FindObjectsOfType(rocks);
-  for (const DeadlyRocks* rock : rocks) {
+const std::vector<Hazard>& Hazards(Engine& engine, float x, AutopilotSightings& seen) {
+  std::vector<Hazard>& out = seen.hazards;
+  out.clear();
+  seen.rocks.clear();
+  engine.FindObjectsOfType(seen.rocks);
+  for (const DeadlyRocks* rock : seen.rocks) {
     const Vec3 at = rock->transform().Position();
     const auto* circle = rock->gameObject().GetComponent<CircleCollider2D>();
     if (!rock->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 1 || at.x > x + 7) continue;
     out.push_back({.at = {at.x, at.y}, .reach = circle->Radius() + kBirdRadius});
   }
-  std::vector<GLProjectile*> grenades;
-  engine.FindObjectsOfType(grenades);
-  for (const GLProjectile* grenade : grenades) {
+  seen.grenades.clear();
+  engine.FindObjectsOfType(seen.grenades);
+  for (const GLProjectile* grenade : seen.grenades) {
     const Vec3 at = grenade->transform().Position();
     const auto* circle = grenade->gameObject().GetComponent<CircleCollider2D>();
     if (!grenade->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 4 || at.x > x + 6) continue;
@@ -132,6 +133,16 @@ std::optional<float> ShipHit(Vec2 at, float vy, float mark, bool firstPush, cons
 
 }  // namespace
 
+Autopilot::Autopilot(ScriptedInput& input) : input_(input) {
+  // More than a screen ever holds of each, so the lists never grow in play.
+  constexpr std::size_t kSightings = 64;
+  seen_.buttons.reserve(kSightings);
+  seen_.zones.reserve(kSightings);
+  seen_.rocks.reserve(kSightings);
+  seen_.grenades.reserve(kSightings);
+  seen_.hazards.reserve(2 * kSightings);
+}
+
 void Autopilot::BeginFrame() {
   Engine& engine = Engine::Current();
   GameManager* gm = GameManager::instance.Get();
@@ -147,7 +158,7 @@ void Autopilot::BeginFrame() {
   // The game-over panel ends the run this pilot plays: it leaves it for the player.
   if (Showing(gm->gameOverPanel)) return;
   if (Showing(gm->revivePanel)) {
-    if (const Button* revive = ReviveButton(engine)) {
+    if (const Button* revive = ReviveButton(engine, seen_)) {
       if (const auto* rect = revive->gameObject().GetComponent<RectTransform>()) input_.Tap(rect->ScreenRect().Center());
     }
     return;
@@ -162,12 +173,12 @@ void Autopilot::BeginFrame() {
   const Rigidbody2D* body = bird->_rb.Get();
   const float vy = body != nullptr ? body->Velocity().y : 0;
   if (ship) {
-    const std::optional<float> mark = ShipMark(engine, at.x, at.y);
+    const std::optional<float> mark = ShipMark(engine, at.x, at.y, seen_);
     if (!mark) return;
     bool push = ShipPush(at.y, vy, *mark);
     // Steering that runs into a mine or a rock turns round when the other way keeps clear
     // longer.
-    const std::vector<Hazard> hazards = Hazards(engine, at.x);
+    const std::vector<Hazard>& hazards = Hazards(engine, at.x, seen_);
     const auto hit = ShipHit({at.x, at.y}, vy, *mark, push, hazards);
     if (hit) {
       const auto other = ShipHit({at.x, at.y}, vy, *mark, !push, hazards);
@@ -180,7 +191,7 @@ void Autopilot::BeginFrame() {
   }
   const BirdState state{.x = at.x, .y = at.y, .vy = vy, .speed = bird->move ? bird->GetMovementSpeed() : 0};
   const Aim aim = AimAhead(*bird, state, *spawner).value_or(Aim{});
-  const bool tap = AvoidHazards(state, ShouldTap(state, aim), Hazards(engine, at.x));
+  const bool tap = AvoidHazards(state, ShouldTap(state, aim), Hazards(engine, at.x, seen_));
   if (tap) input_.Tap(ScreenCentre());
 }
 

@@ -24,7 +24,7 @@ GameObject* Child(GameObject& block, int index) {
 /// Logs what touched a zone trigger; true when it was the bird.
 bool IsBird(const Collider2D& other) {
   const GameObject& object = other.gameObject();
-  Log::Info("Ship Collision Tag: " + object.Tag());
+  Log::Info("Ship Collision Tag: ", object.Tag());
   return object.CompareTag("Player");
 }
 

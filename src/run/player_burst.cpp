@@ -50,7 +50,7 @@ void PlayerController::BurstForce() {
     Invoke<&PlayerController::SetBurstFalse>(kBurstSeconds);
     if (ParticleSystem* effect = burstParticleSystem.Get()) effect->Play();
     playParticleSystemOnce = true;
-    Log::Info(Log::Format("{0}", burstMagnitude));
+    Log::Info(burstMagnitude);
     if (Ring* ring = lastTouchedRing.Get()) {
       ring->playerTouchedCheckBackBound = false;
       if (Ring* brother = ring->brotherRing.Get()) brother->playerTouchedCheckBackBound = false;

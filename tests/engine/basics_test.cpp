@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
@@ -73,6 +75,25 @@ TEST(Logging, CapturesLevelsAndFillsPlaceholders) {
   EXPECT_FALSE(Log::Contains(LogLevel::Info, "No player found!"));
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Score 12 of x (12)"));
   EXPECT_EQ(Log::Format("{9} {x} {", 1), "{9} {x} {") << "unknown placeholders stay as written";
+}
+
+TEST(Logging, TheCaptureKeepsTheNewestLinesInOrderAndJoinsParts) {
+  Log::ClearCapture();
+  Log::SetEcho(false);
+  const int written = static_cast<int>(Log::kCaptureLimit) + 5;
+  for (int i = 0; i < written; ++i) Log::Warning("line ", std::to_string(i));
+  Log::SetEcho(true);
+  const LogCapture lines = Log::Captured();
+  ASSERT_EQ(lines.size(), Log::kCaptureLimit);
+  EXPECT_EQ(lines[0].text, "line 5") << "the oldest lines made room";
+  EXPECT_EQ(lines[lines.size() - 1].text, "line " + std::to_string(written - 1));
+  int expected = 5;
+  for (const LogLine& line : lines) EXPECT_EQ(line.text, "line " + std::to_string(expected++));
+  Log::Info("burst ", 37.5f, " after ", 12, " flaps, ", 1.0 / 3);
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "burst 37.5 after 12 flaps, 0.333333")) << "numbers read as a stream writes them";
+  const std::string longLine(3 * Log::kLineReserve, 'x');
+  Log::Info("long: ", longLine);
+  EXPECT_TRUE(Log::Contains(LogLevel::Info, "long: " + longLine)) << "a line longer than its room is kept whole";
 }
 
 TEST(SharedTypes, ColorValuesAreFixed) {

@@ -9,7 +9,11 @@ namespace plumora {
 namespace {
 
 struct LogState {
-  std::vector<LogLine> lines;
+  /// `kCaptureLimit` lines once the first line came; `count` of them from `first` on hold
+  /// the capture.
+  std::vector<LogLine> ring;
+  std::size_t first = 0;
+  std::size_t count = 0;
   bool echo = true;
 };
 
@@ -29,35 +33,47 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::initializer_list<LogPart> parts) {
   LogState& state = State();
+  if (state.ring.empty()) {
+    state.ring.resize(kCaptureLimit);
+    for (LogLine& line : state.ring) line.text.reserve(kLineReserve);
+  }
+  // A game that logs every frame must not grow without bound: the oldest line makes room.
+  const std::size_t slot = (state.first + state.count) % kCaptureLimit;
+  if (state.count == kCaptureLimit) {
+    state.first = (state.first + 1) % kCaptureLimit;
+  } else {
+    ++state.count;
+  }
+  LogLine& line = state.ring[slot];
+  line.level = level;
+  line.text.clear();
+  for (const LogPart& part : parts) line.text += part.Text();
   if (state.echo) {
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
   }
-  // A game that logs every frame must not grow without bound: drop the oldest half.
-  if (state.lines.size() >= kCaptureLimit) {
-    state.lines.erase(state.lines.begin(), state.lines.begin() + kCaptureLimit / 2);
-  }
-  state.lines.push_back({level, std::string(text)});
 }
 
-const std::vector<LogLine>& Log::Captured() { return State().lines; }
+LogCapture Log::Captured() {
+  const LogState& state = State();
+  return {state.ring, state.first, state.count};
+}
 
 bool Log::Contains(LogLevel level, std::string_view text) { return Count(level, text) > 0; }
 
 int Log::Count(LogLevel level, std::string_view text) {
   int count = 0;
-  for (const LogLine& line : State().lines) {
+  for (const LogLine& line : Captured()) {
     if (line.level == level && line.text == text) ++count;
   }
   return count;
 }
 
-void Log::ClearCapture() { State().lines.clear(); }
+void Log::ClearCapture() {
+  State().first = 0;
+  State().count = 0;
+}
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 std::string Log::FormatList(std::string_view pattern, const std::vector<std::string>& values) {

@@ -292,8 +292,9 @@ inline constexpr float kGrenadeSpeed = 2.2f;
 /// The worm sways 6 degrees either way every 1.2 s: alive, and slow enough to aim by eye.
 inline constexpr float kWormSway = 6.0f;
 inline constexpr float kWormSwaySeconds = 1.2f;
-/// At most 4 worm planets are out at once (one per obstacle at most, recycled 5 units past).
-inline constexpr int kWormPlanetPoolCopies = 4;
+/// A worm planet follows an obstacle at most once and goes back 5 units behind the bird, so
+/// no more are out than obstacles: as many copies as an obstacle pool has.
+inline constexpr int kWormPlanetPoolCopies = kObstaclePoolCopies;
 
 // The sky: everything behind the course sits in the backdrop sorting layer, in a few dark
 // layers that scroll more slowly the farther they are, so the course reads as the nearest
