@@ -197,6 +197,9 @@ TEST_P(KillDuringSave, EveryFileHoldsTheOldOrTheNewRound) {
     if (after.file != after.setting || after.text != after.setting || leftNewTemporaryFile) ++insideRound;
     before = after;
   }
+  // A few more kills until one leaves a temporary file, for the load to clear away.
+  for (int extra = 0; extra < 100 && TemporaryFiles().empty() && !HasFailure(); ++extra) KillAChild(KillDelay(random));
+  ASSERT_FALSE(TemporaryFiles().empty()) << "no kill left a temporary file";
   LoadPowerUpsAsTheGame();
   EXPECT_EQ(TemporaryFiles(), std::set<std::string>{}) << "loading the file leaves no leftover beside it";
   // The kills must land inside the writes, not only between rounds, or this proves nothing.
