@@ -70,7 +70,7 @@ std::optional<std::string> DataDirectory::Set(const std::filesystem::path& path)
     return Log::Format("data directory {0} cannot be created: {1}", absolute.string(), createError.message());
   }
   if (std::optional<std::string> error = WriteProbe(absolute)) return error;
-  // A game killed inside its own check above left its probe here.
+  // A start killed between creating and removing its probe left the probe behind.
   RemoveLeftoverTemporaryFiles(absolute, kProbePrefix);
   Current() = std::move(absolute);
   return std::nullopt;
