@@ -99,6 +99,9 @@ bool PowerUpsManager::SaveToJsonFile(const PowerUpData* puData) {
 
 void PowerUpsManager::LoadJsonFile() {
   const std::string path = FilePath();
+  // The table is saved only when an upgrade is bought, so a save killed long ago would
+  // otherwise keep its temporary file until the next purchase.
+  RemoveInterruptedSaves(path);
   if (!FileExists(path)) {
     Log::Error("Error: Power Ups file not found. Check that the file has been saved before. Path: " + path);
     return;

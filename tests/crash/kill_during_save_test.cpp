@@ -2,7 +2,8 @@
 // next start. A child process writes them round after round with the game's own storage
 // code; the test kills it with SIGKILL after a random number of microseconds, then opens
 // everything as the next start would and checks that each file holds the round before or
-// the round being written, never part of one, and never less than a round already finished.
+// the round being written, never part of one, and never less than a round already finished;
+// and that the temporary files of killed saves are cleared away instead of piling up.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,12 +14,16 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <set>
 #include <thread>
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "progress/power_up_file.h"
+#include "progress/power_ups_manager.h"
 #include "save_rounds.h"
 #include "support/temp_dir.h"
 
@@ -136,19 +141,26 @@ class KillDuringSave : public testing::TestWithParam<KillCase> {
     return rounds;
   }
 
-  /// Removes what a save killed between creating and renaming its temporary file left behind;
-  /// true when there was such a file.
-  bool RemoveTemporaryFiles() {
-    bool found = false;
+  /// The temporary files that saves killed between creating and renaming them left behind.
+  std::set<std::string> TemporaryFiles() {
+    std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path())) {
       const std::string name = entry.path().filename().string();
       EXPECT_EQ(name.find(".damaged"), std::string::npos) << "the settings were moved aside: " << name;
-      if (name.starts_with(std::string(".") + kPowerUpFile + ".tmp-")) {
-        fs::remove(entry.path());
-        found = true;
-      }
+      if (name.starts_with(std::string(".") + kPowerUpFile + ".tmp-")) names.insert(name);
     }
-    return found;
+    return names;
+  }
+
+  /// Starts the game once more on what the kills left, as far as loading the power-ups.
+  void LoadPowerUpsAsTheGame() {
+    StoredSettings::SetInt("InitPowerUps", 1);
+    ASSERT_EQ(DataDirectory::Set(dir_.Path()), std::nullopt);
+    Log::ClearCapture();
+    Engine engine;
+    PowerUpsManager::Instance();
+    engine.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "Power Ups Loaded from " + (dir_ / kPowerUpFile).string()));
   }
 
   TempDir dir_;
@@ -158,6 +170,7 @@ TEST_P(KillDuringSave, EveryFileHoldsTheOldOrTheNewRound) {
   std::mt19937 random(GetParam().seed);
   Rounds before;
   int insideRound = 0;
+  std::set<std::string> leftoversSeen;
   for (int kill = 0; kill < GetParam().kills && !HasFailure(); ++kill) {
     const std::chrono::microseconds delay = KillDelay(random);
     SCOPED_TRACE(testing::Message() << "kill " << kill << " after " << delay.count() << " us");
@@ -175,10 +188,20 @@ TEST_P(KillDuringSave, EveryFileHoldsTheOldOrTheNewRound) {
     EXPECT_GE(after.file, before.file);
     // A round half written, or a file save cut before its rename (which may be the rewrite
     // of a round already whole): either way the kill landed inside the writes.
-    bool leftTemporaryFile = RemoveTemporaryFiles();
-    if (after.file != after.setting || after.text != after.setting || leftTemporaryFile) ++insideRound;
+    // Each save first removes what the saves killed before it left, so however many kills
+    // there were, at most the one of the last save is there.
+    const std::set<std::string> leftovers = TemporaryFiles();
+    EXPECT_LE(leftovers.size(), 1u) << "leftovers of killed saves pile up";
+    bool leftNewTemporaryFile = false;
+    for (const std::string& name : leftovers) leftNewTemporaryFile |= leftoversSeen.insert(name).second;
+    if (after.file != after.setting || after.text != after.setting || leftNewTemporaryFile) ++insideRound;
     before = after;
   }
+  // A few more kills until one leaves a temporary file, for the load to clear away.
+  for (int extra = 0; extra < 100 && TemporaryFiles().empty() && !HasFailure(); ++extra) KillAChild(KillDelay(random));
+  ASSERT_FALSE(TemporaryFiles().empty()) << "no kill left a temporary file";
+  LoadPowerUpsAsTheGame();
+  EXPECT_EQ(TemporaryFiles(), std::set<std::string>{}) << "loading the file leaves no leftover beside it";
   // The kills must land inside the writes, not only between rounds, or this proves nothing.
   EXPECT_GT(insideRound, 0) << "no kill landed inside a round";
   EXPECT_GT(before.setting, 1) << "the children never got past their first round";

@@ -20,6 +20,15 @@ TEST(DataDirectoryTest, SetCreatesAMissingDirectory) {
   EXPECT_TRUE(test::EntryNames(wanted).empty()) << "the write check must clean up after itself";
 }
 
+TEST(DataDirectoryTest, SetRemovesTheProbeOfAKilledStartOnly) {
+  test::TempDir dir;
+  test::WriteBytes(dir / ".plumora-write-check-Kil1ed", "");
+  test::WriteBytes(dir / ".plumora-write-check-notes", "the player's");
+  test::WriteBytes(dir / ".powerups.tmp-Kil1ed", "left for the save file's own clean-up");
+  EXPECT_EQ(DataDirectory::Set(dir.Path()), std::nullopt);
+  EXPECT_EQ(test::EntryNames(dir.Path()), (std::set<std::string>{".plumora-write-check-notes", ".powerups.tmp-Kil1ed"}));
+}
+
 TEST(DataDirectoryTest, SetRefusesAFileAndKeepsThePreviousDirectory) {
   test::TempDir dir;
   ASSERT_EQ(DataDirectory::Set(dir.Path()), std::nullopt);

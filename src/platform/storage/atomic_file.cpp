@@ -1,6 +1,7 @@
 #include "platform/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
+#include "platform/storage/file_descriptor.h"
+#include "platform/storage/temporary_files.h"
 
 namespace plumora {
 namespace {
@@ -25,27 +28,6 @@ std::nullopt_t ReadFailed(const std::filesystem::path& path, std::string_view re
   Log::Error(Log::Format("storage: cannot read {0}: {1}", path.string(), reason));
   return std::nullopt;
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int Get() const { return fd_; }
-  /// Closes now and says whether the close reported success.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -66,14 +48,49 @@ bool SyncDirectory(const std::filesystem::path& directory) {
   return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
+
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The temporary file stays locked until it is renamed or removed, which tells the clean-up
+// of leftovers that its writer is alive. A clean-up that took the file in the moment between
+// its creation and the lock has unlinked it, so then another one is made. Where the file
+// system has no locks the save goes on without one: only a second game on the same data
+// directory could then remove the file under it.
+int CreateLockedTemporary(std::string& temp, const std::string& pattern) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    temp = pattern;
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    int locked = 0;
+    do {
+      locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    struct stat info {};
+    if (locked != 0 || (::fstat(fd, &info) == 0 && info.st_nlink > 0)) return fd;
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
+
+void RemoveInterruptedSaves(const std::filesystem::path& path) {
+  PLUMORA_ASSERT(path.has_filename(), "RemoveInterruptedSaves needs the path of a file, not of a directory");
+  RemoveLeftoverTemporaryFiles(DirectoryOf(path), TemporaryPrefix(path));
+}
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   PLUMORA_ASSERT(path.has_filename(), "ReplaceFileAtomically needs the path of a file, not of a directory");
-  const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path directory = DirectoryOf(path);
+  RemoveInterruptedSaves(path);
   // Same directory, so the rename stays on one file system and is atomic.
-  std::string temp = (directory / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-  FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  std::string temp;
+  FileDescriptor fd(CreateLockedTemporary(temp, TemporaryFileTemplate(directory, TemporaryPrefix(path))));
   if (fd.Get() < 0) return SaveFailed(path, "cannot create a temporary file", errno);
 
   const char* step = nullptr;
@@ -82,8 +99,6 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const st
     step = "cannot write the temporary file";
   } else if (::fsync(fd.Get()) != 0) {
     step = "cannot sync the temporary file";
-  } else if (!fd.Close()) {
-    step = "cannot close the temporary file";
   } else if (::rename(temp.c_str(), path.c_str()) != 0) {
     step = "cannot rename the temporary file over it";
   }
@@ -92,6 +107,9 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const st
     ::unlink(temp.c_str());
     return SaveFailed(path, step, error);
   }
+  // Closed only after the rename, because closing drops the lock that keeps the clean-up
+  // away; the content is already on the disk, so the close cannot lose any of it.
+  if (!fd.Close()) return SaveFailed(path, "the new file is in place but cannot be closed", errno);
   if (!SyncDirectory(directory)) return SaveFailed(path, "the new file is in place but its directory cannot be synced", errno);
   return true;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
+#include "platform/storage/temporary_files.h"
 
 namespace plumora {
 namespace {
@@ -27,8 +28,10 @@ bool IsPlainFileName(std::string_view name) {
 
 // A directory can look writable by its mode bits and still refuse a file (a read-only mount,
 // a full quota), so the check is to create one.
+constexpr std::string_view kProbePrefix = ".plumora-write-check-";
+
 std::optional<std::string> WriteProbe(const std::filesystem::path& directory) {
-  std::string probe = (directory / ".plumora-write-check-XXXXXX").string();
+  std::string probe = TemporaryFileTemplate(directory, kProbePrefix);
   int fd = ::mkstemp(probe.data());
   if (fd < 0) {
     return Log::Format("data directory {0} is not writable: {1}", directory.string(), std::strerror(errno));
@@ -67,6 +70,8 @@ std::optional<std::string> DataDirectory::Set(const std::filesystem::path& path)
     return Log::Format("data directory {0} cannot be created: {1}", absolute.string(), createError.message());
   }
   if (std::optional<std::string> error = WriteProbe(absolute)) return error;
+  // A start killed between creating and removing its probe left the probe behind.
+  RemoveLeftoverTemporaryFiles(absolute, kProbePrefix);
   Current() = std::move(absolute);
   return std::nullopt;
 }
