@@ -48,7 +48,6 @@ bool SyncDirectory(const std::filesystem::path& directory) {
   return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
-
 std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
 
 std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
