@@ -18,9 +18,11 @@ struct SizeClass {
   std::size_t made = 0;  // frames of this class ever made; the free list can always hold them
 };
 
+// Never destroyed, so the recycled frames it keeps stay reachable to the very end: the leak
+// check at exit runs after the statics are gone and took a destroyed pool's frames for lost.
 std::array<SizeClass, kClasses + 1>& Classes() {
-  static std::array<SizeClass, kClasses + 1> classes;
-  return classes;
+  static auto* classes = new std::array<SizeClass, kClasses + 1>;
+  return *classes;
 }
 
 }  // namespace
