@@ -1,7 +1,9 @@
 // A frame of the endless run: the real "Game" scene, headless, played by the autopilot run
 // after run, with the heap allocations of each frame while the bird is in play. Frames after
-// a death (revive offer, game-over panel) and the first frames of each run (pools filled,
-// first obstacles placed) are played but not timed or counted. `sim_fps` is every frame
+// a death (revive offer, game-over panel), the first frames of each run (pools filled,
+// first obstacles placed) and the whole first run (which sizes what lasts from run to run:
+// the routine frames' pool, the pilot's lists, the stored settings' keys) are played but
+// not timed or counted. `sim_fps` is every frame
 // played, those included, per second of wall time: how fast the game simulates on one core.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +20,7 @@ constexpr int kWarmUpFrames = 300;
 
 void BM_GameFrameWithAutopilot(benchmark::State& state) {
   EndlessRuns runs({.firstSeed = 3});
-  auto counts = [&runs] { return runs.InPlay() && runs.RunFrames() >= kWarmUpFrames; };
+  auto counts = [&runs] { return runs.Runs() > 1 && runs.InPlay() && runs.RunFrames() >= kWarmUpFrames; };
   std::uint64_t allocations = 0;
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {

@@ -56,11 +56,10 @@ const Button* ReviveButton(Engine& engine, AutopilotSightings& seen) {
 }
 
 // The height the ship should hold: the open lane of the next gate, beside a mine in it.
-std::optional<float> ShipMark(Engine& engine, float x, float y, AutopilotSightings& seen) {
-  seen.zones.clear();
-  engine.FindObjectsOfType(seen.zones);
-  for (const ShipZone* zone : seen.zones) {
-    for (const Ref<GameObject>& blockRef : zone->blocks) {
+std::optional<float> ShipMark(const Engine& engine, float x, float y, AutopilotSightings& seen) {
+  std::optional<float> mark;
+  seen.zones.ForEachActive(engine, [&](const ShipZone& zone) {
+    for (const Ref<GameObject>& blockRef : zone.blocks) {
       const GameObject* block = blockRef.Get();
       if (block == nullptr || block->transform().Position().x + kShipGateX < x - 0.3f) continue;
       const Transform& t = block->transform();
@@ -69,40 +68,41 @@ std::optional<float> ShipMark(Engine& engine, float x, float y, AutopilotSightin
         if (!t.Child(i).gameObject().ActiveSelf()) lane = t.Position().y + kShipLaneOffset * static_cast<float>(i - 1);
       }
       if (!lane) continue;
-      float mark = *lane;
+      mark = *lane;
       for (int i = ShipZone::kLanes; i < ShipZone::kLanes + 2 && i < t.ChildCount(); ++i) {
         const GameObject& mine = t.Child(i).gameObject();
         const Vec3 m = mine.transform().Position();
         if (!mine.ActiveInHierarchy() || m.x < x - 0.6f || m.x > x + 5.0f || std::fabs(m.y - *lane) > 0.5f) continue;
         mark = m.y + (y >= m.y ? kMineDodge : -kMineDodge);
       }
-      return mark;
+      return true;
     }
-  }
-  return std::nullopt;
+    return false;
+  });
+  return mark;
 }
 
 // The rocks and mines in sight, and the grenades in flight or waiting in a launcher.
-const std::vector<Hazard>& Hazards(Engine& engine, float x, AutopilotSightings& seen) {
+const std::vector<Hazard>& Hazards(const Engine& engine, float x, AutopilotSightings& seen) {
   std::vector<Hazard>& out = seen.hazards;
   out.clear();
-  seen.rocks.clear();
-  engine.FindObjectsOfType(seen.rocks);
-  for (const DeadlyRocks* rock : seen.rocks) {
-    const Vec3 at = rock->transform().Position();
-    const auto* circle = rock->gameObject().GetComponent<CircleCollider2D>();
-    if (!rock->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 1 || at.x > x + 7) continue;
-    out.push_back({.at = {at.x, at.y}, .reach = circle->Radius() + kBirdRadius});
-  }
-  seen.grenades.clear();
-  engine.FindObjectsOfType(seen.grenades);
-  for (const GLProjectile* grenade : seen.grenades) {
-    const Vec3 at = grenade->transform().Position();
-    const auto* circle = grenade->gameObject().GetComponent<CircleCollider2D>();
-    if (!grenade->gameObject().ActiveInHierarchy() || circle == nullptr || at.x < x - 4 || at.x > x + 6) continue;
-    const Vec2 velocity = grenade->launched ? grenade->transform().Right() * -grenade->speed : Vec2{};
-    out.push_back({.at = {at.x, at.y}, .velocity = velocity, .reach = circle->Radius() + kBirdRadius});
-  }
+  seen.rocks.ForEachActive(engine, [&](const DeadlyRocks& rock) {
+    const Vec3 at = rock.transform().Position();
+    const auto* circle = rock.gameObject().GetComponent<CircleCollider2D>();
+    if (circle != nullptr && at.x >= x - 1 && at.x <= x + 7) {
+      out.push_back({.at = {at.x, at.y}, .reach = circle->Radius() + kBirdRadius});
+    }
+    return false;
+  });
+  seen.grenades.ForEachActive(engine, [&](const GLProjectile& grenade) {
+    const Vec3 at = grenade.transform().Position();
+    const auto* circle = grenade.gameObject().GetComponent<CircleCollider2D>();
+    if (circle != nullptr && at.x >= x - 4 && at.x <= x + 6) {
+      const Vec2 velocity = grenade.launched ? grenade.transform().Right() * -grenade.speed : Vec2{};
+      out.push_back({.at = {at.x, at.y}, .velocity = velocity, .reach = circle->Radius() + kBirdRadius});
+    }
+    return false;
+  });
   return out;
 }
 
@@ -134,12 +134,9 @@ std::optional<float> ShipHit(Vec2 at, float vy, float mark, bool firstPush, cons
 }  // namespace
 
 Autopilot::Autopilot(ScriptedInput& input) : input_(input) {
-  // More than a screen ever holds of each, so the lists never grow in play.
+  // More than a screen ever holds, so the lists never grow in play.
   constexpr std::size_t kSightings = 64;
   seen_.buttons.reserve(kSightings);
-  seen_.zones.reserve(kSightings);
-  seen_.rocks.reserve(kSightings);
-  seen_.grenades.reserve(kSightings);
   seen_.hazards.reserve(2 * kSightings);
 }
 

@@ -6,7 +6,11 @@
 // takes the revive when offered and leaves the game-over panel alone.
 #include <vector>
 
+#include <cstdint>
+
 #include "app/autopilot_aim.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
 #include "platform/core/module.h"
 
 namespace plumora {
@@ -17,15 +21,48 @@ class GLProjectile;
 class ScriptedInput;
 class ShipZone;
 
-/// The lists the autopilot fills while it looks around, kept from frame to frame so a frame
-/// of play costs no allocation.
+/// Every `T` in the scene, active or not. Looking through every object's components each
+/// frame would cost the pilot more than the game's own frame, and pools make their copies
+/// once, so the list is taken again only when the engine has made objects since; a copy
+/// destroyed meanwhile reads as empty through its handle.
+template <typename T>
+class SceneRoster {
+ public:
+  /// Calls `visit` with each `T` whose object is active now, in creation order, until it
+  /// returns true.
+  template <typename Visit>
+  void ForEachActive(const Engine& engine, Visit&& visit);
+
+ private:
+  std::uint64_t listedAt_ = 0;
+  std::vector<T*> found_;
+  std::vector<Ref<T>> all_;
+};
+
+/// What the autopilot looks at, kept from frame to frame so a frame of play costs no
+/// allocation.
 struct AutopilotSightings {
   std::vector<Button*> buttons;
-  std::vector<ShipZone*> zones;
-  std::vector<DeadlyRocks*> rocks;
-  std::vector<GLProjectile*> grenades;
+  SceneRoster<ShipZone> zones;
+  SceneRoster<DeadlyRocks> rocks;
+  SceneRoster<GLProjectile> grenades;
   std::vector<Hazard> hazards;
 };
+
+template <typename T>
+template <typename Visit>
+void SceneRoster<T>::ForEachActive(const Engine& engine, Visit&& visit) {
+  if (listedAt_ != engine.ObjectsCreated()) {
+    listedAt_ = engine.ObjectsCreated();
+    found_.clear();
+    engine.FindObjectsOfType(found_, true);
+    all_.assign(found_.begin(), found_.end());
+  }
+  for (const Ref<T>& ref : all_) {
+    T* t = ref.Get();
+    if (t != nullptr && !t->gameObject().IsDestroying() && t->gameObject().ActiveInHierarchy() && visit(*t)) return;
+  }
+}
 
 /// Add it before the Input module: its BeginFrame queues the frame's taps, which Input
 /// samples right after, so the bird reads them in the same frame.
