@@ -36,8 +36,9 @@ constexpr float kPlanWindow = 1.1f;
 // A hovering bird taps this far below its mark: a flap lifts it 1.2 units, so it swings
 // evenly about the mark.
 constexpr float kHalfFlap = 0.6f;
-// Above a ring the bird hovers this high, its lowest point still clear of the rim.
-constexpr float kAboveRing = 1.35f;
+// Above a ring the bird hovers this high: low enough that it still comes down through
+// the hole in time when it flies slowly.
+constexpr float kAboveRing = 0.75f;
 // The bird flying over the view's top edge comes back in at the bottom: a hovering bird
 // keeps its highest point (a flap lifts it 1.2 above the tap) a bird's width under it.
 constexpr float kHighestMark = 3.5f;
@@ -177,6 +178,9 @@ constexpr float kNearHalf = 65 * kDegToRad;
 // A bird this close to a circle and this far above or below its centre is flying round it.
 constexpr float kCommitAhead = 1.0f;
 constexpr float kCommitHeight = 1.0f;
+// Coming onto an arc from above or below, a bird falling short of it misses it and one
+// going further meets it sooner: it aims this far into the arc.
+constexpr float kArcBite = 0.1f;
 
 std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& bird, const BirdState& s) {
   const GameObject* mine = nullptr;
@@ -230,7 +234,8 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
     phi = middle + std::clamp(std::remainder(facing - middle, 2 * kPi), -kArcSafe, kArcSafe);
   }
   if (t > kPlanWindow) return Aim{.y = centre.y + side * around};
-  return Aim{.y = centre.y + touch * std::sin(phi), .crossX = centre.x + touch * std::cos(phi), .tolerance = 0.3f,
+  const float meet = touch - kArcBite;
+  return Aim{.y = centre.y + meet * std::sin(phi), .crossX = centre.x + meet * std::cos(phi), .tolerance = 0.3f,
              .halfWidth = 0.1f, .keepOutFrom = {centre.x, centre.y}, .keepOut = touch};
 }
 
