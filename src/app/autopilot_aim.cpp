@@ -233,10 +233,10 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
     const float middle = a0 + omega * t;
     phi = middle + std::clamp(std::remainder(facing - middle, 2 * kPi), -kArcSafe, kArcSafe);
   }
-  if (t > kPlanWindow) return Aim{.y = centre.y + side * around};
+  if (t > kPlanWindow) return Aim{.y = centre.y + side * around, .roundCircle = true};
   const float meet = touch - kArcBite;
   return Aim{.y = centre.y + meet * std::sin(phi), .crossX = centre.x + meet * std::cos(phi), .tolerance = 0.3f,
-             .halfWidth = 0.1f, .keepOutFrom = {centre.x, centre.y}, .keepOut = touch};
+             .halfWidth = 0.1f, .keepOutFrom = {centre.x, centre.y}, .keepOut = touch, .roundCircle = true};
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ struct Aim {
   /// A four-circle: the bird keeps this far from its centre until the crossing (0: no circle).
   Vec2 keepOutFrom;
   float keepOut = 0;
+  /// A four-circle's arc that the bird meets from above or below, flying round the circle.
+  bool roundCircle = false;
 };
 
 /// A round thing that kills at a touch: where it is, how it moves and how near the bird's
