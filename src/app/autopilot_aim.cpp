@@ -36,8 +36,9 @@ constexpr float kPlanWindow = 1.1f;
 // A hovering bird taps this far below its mark: a flap lifts it 1.2 units, so it swings
 // evenly about the mark.
 constexpr float kHalfFlap = 0.6f;
-// Above a ring the bird hovers this high, its lowest point still clear of the rim.
-constexpr float kAboveRing = 1.35f;
+// Above a ring the bird hovers this high: low enough that it still comes down through
+// the hole in time when it flies slowly.
+constexpr float kAboveRing = 0.75f;
 // The bird flying over the view's top edge comes back in at the bottom: a hovering bird
 // keeps its highest point (a flap lifts it 1.2 above the tap) a bird's width under it.
 constexpr float kHighestMark = 3.5f;
@@ -66,6 +67,36 @@ float HeightAt(const BirdState& s, float tapAt, float t) {
   return Fall(Fall(s.y, s.vy, tapAt), kJumpValue, t - tapAt);
 }
 
+// Up to two flaps from now: the first at `first`, the second at `second` (none if negative).
+struct Flaps {
+  float first = -1;
+  float second = -1;
+};
+
+float HeightAt(const BirdState& s, Flaps f, float t) {
+  if (f.second < 0 || t <= f.second) return HeightAt(s, f.first, t);
+  return Fall(HeightAt(s, f.first, f.second), kJumpValue, t - f.second);
+}
+
+// The bird leaving the view at the top or the bottom comes back at the other edge and arms
+// the border bars: a flight that strays past these heights before `until` is out.
+constexpr float kFloor = -kCeiling;
+
+bool LeavesView(const BirdState& s, Flaps f, float until) {
+  const auto strays = [](float y0, float v0, float span) {
+    // Between flaps the bird rises to its top and falls: its lowest point is an end.
+    const float end = Fall(y0, v0, span);
+    const float top = v0 > 0 && v0 / kGravity < span ? y0 + v0 * v0 / (2 * kGravity) : std::max(y0, end);
+    return top > kCeiling || end < kFloor;
+  };
+  if (f.first < 0 || f.first >= until) return strays(s.y, s.vy, until);
+  if (strays(s.y, s.vy, f.first)) return true;
+  const float y1 = HeightAt(s, f.first, f.first);
+  if (f.second < 0 || f.second >= until) return strays(y1, kJumpValue, until - f.first);
+  if (strays(y1, kJumpValue, f.second - f.first)) return true;
+  return strays(HeightAt(s, f, f.second), kJumpValue, until - f.second);
+}
+
 // A gliding line turns back at its limits.
 float GlideAt(const Aim& aim, float t) {
   float y = aim.y + aim.targetSpeed * t;
@@ -73,15 +104,24 @@ float GlideAt(const Aim& aim, float t) {
   return y;
 }
 
-float PointCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
+float PointCost(const BirdState& s, const Aim& aim, Flaps f, float tCross) {
   const float half = aim.halfWidth / s.speed;
   float worst = 0;
   for (int i = 0; i <= 4; ++i) {
     const float t = std::max(0.0f, tCross - half + half * 0.5f * static_cast<float>(i));
     const float target = GlideAt(aim, t);
-    worst = std::max(worst, std::fabs(HeightAt(s, tapAt, t) - target));
+    worst = std::max(worst, std::fabs(HeightAt(s, f, t) - target));
   }
-  return worst + 10 * std::max(0.0f, worst - aim.tolerance);
+  float out = LeavesView(s, f, tCross + half) ? 5.0f : 0.0f;
+  for (float t = 0; aim.keepOut > 0 && t < tCross - half; t += 2 * kFrame) {
+    const float dx = s.x + s.speed * t - aim.keepOutFrom.x;
+    const float dy = HeightAt(s, f, t) - aim.keepOutFrom.y;
+    if (dx * dx + dy * dy < aim.keepOut * aim.keepOut) {
+      out = 5;
+      break;
+    }
+  }
+  return worst + 10 * std::max(0.0f, worst - aim.tolerance) + out;
 }
 
 float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
@@ -135,6 +175,12 @@ constexpr float kArcOuterExtra = 0.175f;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kArcSafe = 25 * kDegToRad;
 constexpr float kNearHalf = 65 * kDegToRad;
+// A bird this close to a circle and this far above or below its centre is flying round it.
+constexpr float kCommitAhead = 1.0f;
+constexpr float kCommitHeight = 1.0f;
+// Coming onto an arc from above or below, a bird falling short of it misses it and one
+// going further meets it sooner: it aims this far into the arc.
+constexpr float kArcBite = 0.1f;
 
 std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& bird, const BirdState& s) {
   const GameObject* mine = nullptr;
@@ -167,12 +213,30 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
   const float off = std::fabs(std::remainder(a0 + omega * t - theta, 2 * kPi));
   if (off < kArcSafe) {
     return Aim{.y = centre.y + touch * std::sin(theta), .crossX = centre.x + touch * std::cos(theta), .tolerance = 0.3f,
-               .halfWidth = 0.1f};
+               .halfWidth = 0.1f, .keepOutFrom = {centre.x, centre.y}, .keepOut = touch};
   }
-  // An element on the top or the bottom: go over or under the circle and meet it there.
+  // An arc on the top, the bottom or the far side: fly over or under the circle and come
+  // down (or up) onto the arc where it faces the bird's side. The side is the arc's when
+  // the bird is above the centre; once the bird is beside the circle above or below it, it
+  // keeps to that side, as turning over would take it through the circle.
   const float around = reach + 0.9f;
-  if (s.x < at.x - 0.15f) return Aim{.y = centre.y + (at.y >= centre.y ? around : -around)};
-  return Aim{.y = at.y};
+  const bool beside = s.x > centre.x - touch - kCommitAhead && std::fabs(s.y - centre.y) > kCommitHeight;
+  float side = s.y > centre.y ? 1.0f : -1.0f;
+  if (!beside) {
+    const float tCentre = s.speed > 0 ? std::max(0.0f, (centre.x - s.x) / s.speed) : 0.0f;
+    side = std::sin(a0 + omega * tCentre) >= 0 ? 1.0f : -1.0f;
+  }
+  const float facing = side * kPi / 2;
+  float phi = facing;
+  for (int i = 0; i < 6; ++i) {
+    t = s.speed > 0 ? std::max(0.0f, (centre.x + touch * std::cos(phi) - s.x) / s.speed) : 0.0f;
+    const float middle = a0 + omega * t;
+    phi = middle + std::clamp(std::remainder(facing - middle, 2 * kPi), -kArcSafe, kArcSafe);
+  }
+  if (t > kPlanWindow) return Aim{.y = centre.y + side * around, .roundCircle = true};
+  const float meet = touch - kArcBite;
+  return Aim{.y = centre.y + meet * std::sin(phi), .crossX = centre.x + meet * std::cos(phi), .tolerance = 0.3f,
+             .halfWidth = 0.1f, .keepOutFrom = {centre.x, centre.y}, .keepOut = touch, .roundCircle = true};
 }
 
 }  // namespace
@@ -235,16 +299,35 @@ bool ShouldTap(const BirdState& s, const Aim& aim) {
     if (tCross > kPlanWindow) return hover(GlideAt(aim, std::min(tCross, kGlideLookAhead)));
   }
   // The best single flap from now to the crossing, or none at all: tap only if it is now.
-  const auto cost = [&](float tapAt) {
-    return aim.dropThrough ? DropCost(s, aim, tapAt, std::max(0.0f, tCross)) : PointCost(s, aim, tapAt, std::max(0.0f, tCross));
+  const float tPlan = std::max(0.0f, tCross);
+  const auto cost = [&](Flaps f) {
+    return aim.dropThrough ? DropCost(s, aim, f.first, tPlan) : PointCost(s, aim, f, tPlan);
   };
-  float best = cost(-1);
+  // Both ends of the tap's delay must work.
+  const auto delayed = [&cost](float first, float second) {
+    const auto at = [](float tap, float delay) { return tap < 0 ? tap : tap + delay; };
+    return std::max(cost({at(first, kTapDelayMin), at(second, kTapDelayMin)}), cost({at(first, kTapDelayMax), at(second, kTapDelayMax)}));
+  };
+  const int frames = static_cast<int>(std::ceil(tPlan / kFrame));
+  float best = cost({});
   bool tapNow = false;
-  for (float k = 0; k * kFrame < std::max(0.0f, tCross); ++k) {
-    const float c = std::max(cost(k * kFrame + kTapDelayMin), cost(k * kFrame + kTapDelayMax));
+  for (int k = 0; k < frames; ++k) {
+    const float c = delayed(static_cast<float>(k) * kFrame, -1);
     if (c < best - 1e-4f) {
       best = c;
       tapNow = k == 0;
+    }
+  }
+  // One flap falls short of a far mark: two may reach it.
+  if (!aim.dropThrough && best > aim.tolerance) {
+    for (int k1 = 0; k1 < frames; ++k1) {
+      for (int k2 = k1 + 1; k2 < frames; ++k2) {
+        const float c = delayed(static_cast<float>(k1) * kFrame, static_cast<float>(k2) * kFrame);
+        if (c < best - 1e-4f) {
+          best = c;
+          tapNow = k1 == 0;
+        }
+      }
     }
   }
   // No single flap makes it: keep flying at the mark and try again next frame.

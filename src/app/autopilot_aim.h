@@ -37,6 +37,11 @@ struct Aim {
   float slope = 0;
   /// A ring: the crossing is a fall through the plane at `y`, at x = crossX.
   bool dropThrough = false;
+  /// A four-circle: the bird keeps this far from its centre until the crossing (0: no circle).
+  Vec2 keepOutFrom;
+  float keepOut = 0;
+  /// A four-circle's arc that the bird meets from above or below, flying round the circle.
+  bool roundCircle = false;
 };
 
 /// A round thing that kills at a touch: where it is, how it moves and how near the bird's

@@ -38,9 +38,9 @@ TEST(Autopilot, TheSameSeedFliesTheSameRun) {
 }
 
 TEST(Autopilot, TakesTheReviveAndStopsAtTheGameOverPanel) {
-  // This seed's bird dies twice within 30 s: the second death is only possible after the
-  // revive was taken, and the run then rests on the game-over panel.
-  const auto line = AutopilotRun(44, 1800);
+  // This seed's bird dies twice within 30 s (few do): the second death is only possible
+  // after the revive was taken, and the run then rests on the game-over panel.
+  const auto line = AutopilotRun(54, 1800);
   EXPECT_EQ(line["deaths"], 2);
 }
 

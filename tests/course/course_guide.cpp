@@ -46,7 +46,7 @@ void CourseGuide::Step() {
     circle_ = next;
     // An arc coming round the near side is met head on; one on the far side a tapping
     // bird reaches by flying round the circle, which height alone cannot do.
-    if (!aim.crossX && PutOntoArc(*circle)) return;
+    if ((!aim.crossX || aim.roundCircle) && PutOntoArc(*circle)) return;
   }
   MoveTowards(Target(aim, at.x));
 }

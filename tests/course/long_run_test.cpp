@@ -9,7 +9,6 @@
 #include "course_guide.h"
 #include "course_scene.h"
 #include "platform/core/engine.h"
-#include "platform/random/random.h"
 #include "run/game_manager.h"
 #include "run/i_spawnable.h"
 #include "run/player_controller.h"
@@ -76,10 +75,8 @@ TEST_F(LongRun, AScriptedRunMeetsEveryObstacleAndNeverMakesOrDestroysAnObject) {
 
 // The course is fair for fingers: the game's autopilot, which only taps the screen as a
 // player does, gets through a run's first twenty obstacles of every kind. It flies the
-// frames the app gives it, 60 a second, which its taps are timed for. (It is no champion:
-// it falls sooner on many courses, so the run is dealt one it gets through.)
+// frames the app gives it, 60 a second, which its taps are timed for.
 TEST_F(LongRun, ATapperGetsThroughTheFirstTwentyObstacles) {
-  Random::Seed(11);
   Autopilot autopilot(input());
   const std::vector<int> met = Fly([&autopilot] { autopilot.BeginFrame(); }, 40, 1.0 / 60);
   const auto passed = static_cast<int>(met.size()) - (manager().gameOver ? 1 : 0);
