@@ -56,7 +56,7 @@ EndlessRuns::~EndlessRuns() {
 }
 
 void EndlessRuns::Frame() {
-  if (RunIsOver()) StartRun();
+  if (RunIsOver() || (def_.longestRun > 0 && runFrames_ >= def_.longestRun)) StartRun();
   engine_.Frame(def_.frameSeconds);
   ++runFrames_;
   ++frames_;

@@ -12,6 +12,9 @@ struct EndlessRunsDef {
   std::uint64_t firstSeed = 1;
   /// Simulated length of one frame.
   double frameSeconds = 1.0 / 60.0;
+  /// Frames after which a run still flying is ended and the next one started (0: never), so a
+  /// stretch sees "Game" reloaded however well the autopilot flies.
+  std::int64_t longestRun = 0;
 };
 
 /// The autopilot playing endless runs of "Game" back to back, headless and in-process, with
@@ -28,7 +31,8 @@ class EndlessRuns {
   EndlessRuns(const EndlessRuns&) = delete;
   EndlessRuns& operator=(const EndlessRuns&) = delete;
 
-  /// Plays one frame, after starting the next run if the last one is over.
+  /// Plays one frame, after starting the next run if the last one is over (or has reached
+  /// `longestRun`).
   void Frame();
   /// The bird is flying: no death, revive offer, panel or pause halts the run.
   bool InPlay() const;

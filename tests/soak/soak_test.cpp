@@ -102,7 +102,9 @@ class Soak : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(Soak, RunsKeepEndingAndStartingWithoutGrowth) {
   const std::int64_t frames = FramesPerSeed();
-  EndlessRuns runs({.firstSeed = GetParam()});
+  // A pilot good enough to fly a whole stretch would never reload the scene: half the
+  // stretch is the longest a run may last.
+  EndlessRuns runs({.firstSeed = GetParam(), .longestRun = std::max<std::int64_t>(frames / 2, 1)});
   Engine& engine = runs.GetEngine();
   std::vector<RunRecord> records;
   std::vector<Store> stores;
@@ -132,7 +134,6 @@ TEST_P(Soak, RunsKeepEndingAndStartingWithoutGrowth) {
   }
   records.back().errorLines = ErrorLines();
 
-  EXPECT_GE(runs.Runs(), 2) << "the autopilot flew one run for the whole stretch: nothing restarted";
   std::int64_t longest = 0;
   for (const RunRecord& run : records) {
     SCOPED_TRACE(testing::Message() << "run of seed " << run.seed << " (" << run.frames << " frames)");
