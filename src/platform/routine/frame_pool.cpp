@@ -10,12 +10,14 @@ namespace {
 // Size classes of 64-byte steps up to 4 KiB; larger frames (rare) go to the heap directly.
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kClasses = 64;
+// Frames made together when a class has none free.
+constexpr std::size_t kBatch = 32;
 
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep; }
 
 struct SizeClass {
   std::vector<void*> free;
-  std::size_t made = 0;  // frames of this class ever made; the free list can always hold them
+  std::size_t made = 0;  // frames of this class ever made; the free list has room for them all
 };
 
 // Never destroyed, so the recycled frames it keeps stay reachable to the very end: the leak
@@ -36,8 +38,12 @@ void* AllocateRoutineFrame(std::size_t size) {
     sc.free.pop_back();
     return frame;
   }
-  // Reserve the slot this frame will return to now, so freeing never allocates.
-  if (sc.free.capacity() < ++sc.made) sc.free.reserve(sc.made * 2);
+  // A class that runs dry gets a batch at once: a burst of the same routine (a coin group
+  // collected under the magnet) then finds its frames made on the first such burst. The free
+  // list holds every frame ever made, so freeing never allocates.
+  sc.made += kBatch;
+  sc.free.reserve(sc.made);
+  for (std::size_t i = 1; i < kBatch; ++i) sc.free.push_back(::operator new(c * kStep));
   return ::operator new(c * kStep);
 }
 
