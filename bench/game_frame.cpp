@@ -3,8 +3,8 @@
 // a death (revive offer, game-over panel), the first frames of each run (pools filled,
 // first obstacles placed) and the whole first run (which sizes what lasts from run to run:
 // the routine frames' pool, the pilot's lists, the stored settings' keys) are played but
-// not timed or counted. `sim_fps` is every frame
-// played, those included, per second of wall time: how fast the game simulates on one core.
+// not timed or counted. `sim_fps` is every frame played, those included, per second of
+// wall time: how fast the game simulates on one core.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -4,9 +4,8 @@
 // player can survive. It looks at the bird and at the obstacle the bird is flying towards
 // and taps for the part of the bird's colour, steers the ship through the open lanes,
 // takes the revive when offered and leaves the game-over panel alone.
-#include <vector>
-
 #include <cstdint>
+#include <vector>
 
 #include "app/autopilot_aim.h"
 #include "platform/core/engine.h"

@@ -81,7 +81,10 @@ TEST(Logging, TheCaptureKeepsTheNewestLinesInOrderAndJoinsParts) {
   Log::ClearCapture();
   Log::SetEcho(false);
   const int written = static_cast<int>(Log::kCaptureLimit) + 5;
+  const std::uint64_t warningsBefore = Log::Written(LogLevel::Warning);
   for (int i = 0; i < written; ++i) Log::Warning("line ", std::to_string(i));
+  EXPECT_EQ(Log::Written(LogLevel::Warning) - warningsBefore, static_cast<std::uint64_t>(written))
+      << "the count remembers the lines the capture forgot";
   Log::SetEcho(true);
   const LogCapture lines = Log::Captured();
   ASSERT_EQ(lines.size(), Log::kCaptureLimit);

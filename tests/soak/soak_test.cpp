@@ -79,10 +79,6 @@ void Stores(Engine& engine, std::vector<Store>& out) {
   }
 }
 
-int ErrorLines() {
-  const auto& lines = Log::Captured();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& line) { return line.level == LogLevel::Error; }));
-}
 
 // What one run did after its first frame, when the pools have made their copies.
 struct RunRecord {
@@ -95,7 +91,8 @@ struct RunRecord {
   std::size_t heapAtFill = 0;
   std::size_t storeCount = 0;
   std::size_t mostBeyondMade = 0;  // the most any store held beyond the copies it was made with
-  int errorLines = 0;
+  std::uint64_t errorsAtFill = 0;
+  std::uint64_t errorLines = 0;
 };
 
 class Soak : public testing::TestWithParam<std::uint64_t> {};
@@ -112,14 +109,11 @@ TEST_P(Soak, RunsKeepEndingAndStartingWithoutGrowth) {
     runs.Frame();
     Stores(engine, stores);
     if (runs.RunFrames() == 1) {
-      // The capture keeps thousands of lines; emptied per run, it neither hides an error
-      // nor weighs on the heap.
-      if (!records.empty()) records.back().errorLines = ErrorLines();
-      Log::ClearCapture();
       RunRecord& run = records.emplace_back();
       run.seed = runs.RunSeed();
       run.objectsAtFill = engine.ObjectCount();
       run.createdAtFill = engine.ObjectsCreated();
+      run.errorsAtFill = Log::Written(LogLevel::Error);
       run.heapAtFill = HeapInUse();
       run.storeCount = stores.size();
     }
@@ -127,12 +121,12 @@ TEST_P(Soak, RunsKeepEndingAndStartingWithoutGrowth) {
     run.frames = runs.RunFrames();
     if (!runs.InPlay() && !runs.RunIsOver()) ++run.haltedFrames;
     run.createdSinceFill = engine.ObjectsCreated() - run.createdAtFill;
+    run.errorLines = Log::Written(LogLevel::Error) - run.errorsAtFill;
     ASSERT_EQ(stores.size(), run.storeCount) << "seed " << run.seed;
     for (const Store& store : stores) {
       run.mostBeyondMade = std::max(run.mostBeyondMade, store.held - std::min(store.held, store.made));
     }
   }
-  records.back().errorLines = ErrorLines();
 
   std::int64_t longest = 0;
   for (const RunRecord& run : records) {
@@ -143,7 +137,7 @@ TEST_P(Soak, RunsKeepEndingAndStartingWithoutGrowth) {
     // A store holding more than it was made with must hold a grown copy, or one twice.
     EXPECT_LE(run.mostBeyondMade, run.createdSinceFill) << "a pool stores a copy more than once";
     EXPECT_LE(run.haltedFrames, kMostHaltedFrames) << "the run stood halted short of its game-over panel";
-    EXPECT_EQ(run.errorLines, 0);
+    EXPECT_EQ(run.errorLines, 0u);
     if (records.size() > 1) {
       EXPECT_LE(run.heapAtFill, records[1].heapAtFill + kMostHeapGrowth) << "the heap grows run by run";
     }

@@ -14,6 +14,7 @@ struct LogState {
   std::vector<LogLine> ring;
   std::size_t first = 0;
   std::size_t count = 0;
+  std::uint64_t written[3] = {};
   bool echo = true;
 };
 
@@ -46,6 +47,7 @@ void Log::Write(LogLevel level, std::initializer_list<LogPart> parts) {
   } else {
     ++state.count;
   }
+  ++state.written[static_cast<int>(level)];
   LogLine& line = state.ring[slot];
   line.level = level;
   line.text.clear();
@@ -69,6 +71,8 @@ int Log::Count(LogLevel level, std::string_view text) {
   }
   return count;
 }
+
+std::uint64_t Log::Written(LogLevel level) { return State().written[static_cast<int>(level)]; }
 
 void Log::ClearCapture() {
   State().first = 0;

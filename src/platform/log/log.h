@@ -2,6 +2,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <sstream>
@@ -94,8 +95,9 @@ class LogPart {
 /// that tests read. Texts are fixed strings; "{0}", "{1}" ... are filled by Format.
 ///
 /// A line given in parts (texts and numbers) is joined straight into the capture: a line the
-/// game writes during play (a ship-zone touch, a burst) then costs no allocation, since the capture is a ring of lines
-/// whose texts were sized when the first line came.
+/// game writes during play (a ship-zone touch, a burst) then costs no allocation, since the
+/// capture is a ring of lines whose texts were sized when the first line came. The capture
+/// forgets old lines; the count of lines written per level never does.
 class Log {
  public:
   template <typename... Parts>
@@ -116,6 +118,8 @@ class Log {
   static bool Contains(LogLevel level, std::string_view text);
   /// Number of captured lines at `level` equal to `text`.
   static int Count(LogLevel level, std::string_view text);
+  /// Lines written at `level` since the program started, captured or long forgotten.
+  static std::uint64_t Written(LogLevel level);
   static void ClearCapture();
   /// Turns the stderr echo on or off (tests and headless runs keep stdout clean either way).
   static void SetEcho(bool echo);
