@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -11,21 +10,17 @@ class PlayerController;
 /// A pooled formation of coins (pools 7 to 10, one formation each), with whatever
 /// pickups and rocks the formation carries as its direct children. It goes back to its
 /// pool once the bird is 7 units past it, and everything in it shows again on reuse.
-class CoinGroup : public Behaviour, public ISpawnable {
+class CoinGroup : public SpawnableBehaviour {
  public:
   /// How far the bird must be past the group before it goes back to its pool.
   static constexpr float kRecycleDistance = 7;
 
-  int objectID = 0;
   /// Local scale on creation, restored in the pool.
   Vec3 _initialScale{1, 1, 1};
   Ref<PlayerController> _pl;
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// Shows every direct child again, then the initial scale and no rotation.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void OnCreate() override;

@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -21,7 +20,7 @@ class SpriteRenderer;
 /// On the line's root: this behaviour and a trigger BoxCollider2D whose world height is
 /// the gap's. A full sweep from the bottom of the view to the top takes 5 seconds of
 /// scaled time, whatever the gap's size.
-class ColorLine : public Behaviour, public ISpawnable {
+class ColorLine : public SpawnableBehaviour {
  public:
   /// Seconds of a full sweep between the limits.
   static constexpr float kSweepSeconds = 5;
@@ -44,7 +43,6 @@ class ColorLine : public Behaviour, public ISpawnable {
   /// The centre's range: the whole gap stays on screen.
   float _minPoint = 0;
   float _maxPoint = 0;
-  int objectID = 0;
   /// The gap's renderer (scene-set).
   Ref<SpriteRenderer> spriteRenderer;
   /// The colour's shape mark drawn on the gap, a child of the line kept square whatever
@@ -61,11 +59,8 @@ class ColorLine : public Behaviour, public ISpawnable {
   /// for the bird, and back to the pool. Runs even if the run ended meanwhile.
   void DelayCall();
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// World position (0, 0, 0), the initial scale and no rotation.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void Start() override;

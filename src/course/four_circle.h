@@ -1,10 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -15,12 +14,11 @@ class PlayerController;
 /// or flying past the circle without entering one, ends the run. Each time the circle
 /// becomes the next obstacle its colours are dealt anew and a slow-motion pickup may be
 /// put in the sky 5 units beyond it.
-class FourCircle : public Behaviour, public ISpawnable {
+class FourCircle : public SpawnableBehaviour {
  public:
   /// A slow-motion pickup is out in the world (shared by all circles).
   static inline bool powerUpIsInScene = false;
 
-  int objectID = 0;
   /// Running angle offset while the elements are placed, degrees.
   float angleOffset = 0;
   /// 360 / number of elements.
@@ -51,11 +49,8 @@ class FourCircle : public Behaviour, public ISpawnable {
   void ChangeCenterPoint(Vec3 newPoint) { centerPoint = newPoint; }
   void ChangeSpeed(int newSpeed) { speed = static_cast<float>(newSpeed); }
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// The initial scale and no rotation; the position stays.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void Start() override;

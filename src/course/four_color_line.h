@@ -1,10 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -14,13 +13,12 @@ class Sprite;
 /// stacked parts in the four colours in a random order. Entering a part of another colour
 /// ends the run; leaving the part of the bird's colour (either way) scores. The colours
 /// are dealt anew at spawn and when the wall becomes the next obstacle.
-class FourColorLine : public Behaviour, public ISpawnable {
+class FourColorLine : public SpawnableBehaviour {
  public:
   /// Local scale at the first frame, restored in the pool.
   Vec3 _initialScale{1, 1, 1};
   /// The bottom-left corner of the view, taken at the first frame.
   Vec3 downPoint{};
-  int objectID = 0;
   /// The four parts, 0 at the top and 3 at the bottom; each has a sprite renderer and a
   /// FourColorLineCollision (scene-set).
   std::vector<Ref<GameObject>> colorObjects;
@@ -32,11 +30,8 @@ class FourColorLine : public Behaviour, public ISpawnable {
   /// Deals the four colours over the parts.
   void RandomizeColors();
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// World position (0, 0, 0), the initial scale and no rotation.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void Start() override;

@@ -1,11 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "run/colors.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -26,7 +25,7 @@ class SpriteRenderer;
 ///
 /// On the ring's root, with the solid rim colliders (their contacts are the rim touches)
 /// and a line renderer; the triggers are children.
-class Ring : public Behaviour, public ISpawnable {
+class Ring : public SpawnableBehaviour {
  public:
   Ref<PlayerController> _pl;
   Ref<GameManager> _gm;
@@ -44,7 +43,6 @@ class Ring : public Behaviour, public ISpawnable {
   Ref<SpriteRenderer> topSpriteRenderer;
   /// The colour's shape mark in the opening, over the sky (scene-set).
   Ref<SpriteRenderer> mark;
-  int objectID = 0;
   /// Effects shown when the ring scores; the last one is the clean-pass effect.
   std::vector<Ref<GameObject>> particleEffects;
   /// The bird scored through this ring.
@@ -81,11 +79,8 @@ class Ring : public Behaviour, public ISpawnable {
   /// through here, so a revived bird meets clean rings.
   static void KillWithPair(Ring& r, GameManager* gm);
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// The initial scale and no rotation; the position stays.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void OnCreate() override;

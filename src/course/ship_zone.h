@@ -1,10 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -18,7 +17,7 @@ class PlayerController;
 /// of the three lanes: two are on and one, drawn at random, is off. In the first three
 /// blocks children 3 and 4 are two obstacles, put into two different lanes at random.
 /// Every time the zone goes back to its pool it draws a new layout.
-class ShipZone : public Behaviour, public ISpawnable {
+class ShipZone : public SpawnableBehaviour {
  public:
   /// How many lanes a block has.
   static constexpr int kLanes = 3;
@@ -27,7 +26,6 @@ class ShipZone : public Behaviour, public ISpawnable {
 
   /// Local scale at the first frame, restored in the pool.
   Vec3 _initialScale{1, 1, 1};
-  int objectID = 0;
   Ref<PlayerController> _pl;
   /// Vertical distance between lanes, in the blocks' local units.
   float lineOffset = 2.5f;
@@ -54,11 +52,8 @@ class ShipZone : public Behaviour, public ISpawnable {
   /// The block's two obstacles into two different lanes.
   void RandomizeObstaclesPositions(GameObject& block);
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// A new layout, the initial scale and no rotation.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void OnEnable() override;

@@ -1,11 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "run/colors.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -20,7 +19,7 @@ class SpriteRenderer;
 /// exit trigger lets it go, scores and recolours it (no combo point). A bird that reaches
 /// the tube without entering it dies. The two SlideRingCollision triggers are the root's
 /// children 4 (entry) and 5 (exit); the entry lies more than 3 units before the root.
-class SlideRing : public Behaviour, public ISpawnable {
+class SlideRing : public SpawnableBehaviour {
  public:
   /// Children of the root that carry the entry and the exit trigger.
   static constexpr int kEntryTriggerChild = 4;
@@ -47,7 +46,6 @@ class SlideRing : public Behaviour, public ISpawnable {
   Ref<ParticleSystem> endRingPS;
   /// Coins along the tube, back on each reuse.
   std::vector<Ref<GameObject>> coins;
-  int objectID = 0;
   /// The bird is inside the tube.
   bool playerEnteredVacuum = false;
 
@@ -56,11 +54,8 @@ class SlideRing : public Behaviour, public ISpawnable {
   /// Shows every coin of the tube again.
   void SetActiveCoins();
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// The initial scale, no rotation, the coins back, and a new height in [-2, 2].
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void Start() override;

@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/i_spawnable.h"
+#include "run/spawnable_behaviour.h"
 
 namespace plumora {
 
@@ -19,7 +18,7 @@ class WormMoveUp;
 ///
 /// The worm's child 0 is its squashed picture, its children 1 and up the living worm
 /// (the body and the launcher).
-class WormPlanet : public Behaviour, public ISpawnable {
+class WormPlanet : public SpawnableBehaviour {
  public:
   /// How far the bird must be past the planet before it goes back to its pool.
   static constexpr float kRecycleDistance = 5;
@@ -27,7 +26,6 @@ class WormPlanet : public Behaviour, public ISpawnable {
   /// Local scale at the first frame.
   Vec3 _initialScale{1, 1, 1};
   Ref<PlayerController> _pl;
-  int objectID = 0;
   /// The worm (scene-set).
   Ref<GameObject> worm;
   Ref<GrenadeLauncher> grenadeLauncher;
@@ -42,11 +40,8 @@ class WormPlanet : public Behaviour, public ISpawnable {
   /// Gives the planet a random muted warm colour.
   void SetRandomPlanetSkinColor();
 
-  int GetObjectID() const override { return objectID; }
-  void SetObjectID(int id) override { objectID = id; }
   /// World origin, the initial scale, no rotation, then ResetWorm.
   void SetInitialScale() override;
-  GameObject& GetSceneObject() override { return gameObject(); }
 
  protected:
   void Start() override;
