@@ -10,9 +10,12 @@ namespace plumora {
 
 /// What a suspended routine waits for.
 struct RoutineWait {
-  enum class Kind { NextFrame, ScaledSeconds, RealSeconds };
+  enum class Kind { NextFrame, ScaledSeconds, RealSeconds, Condition };
   Kind kind = Kind::NextFrame;
   float seconds = 0;
+  /// For `Condition`: asked once per frame with `subject`; the routine resumes when it says yes.
+  bool (*ready)(const void* subject) = nullptr;
+  const void* subject = nullptr;
 };
 
 /// A timed routine: a coroutine owned by a behaviour and resumed by the engine after the
@@ -75,6 +78,14 @@ struct WaitRealSeconds : detail::RoutineAwaiter {
 /// Resumes at the next frame.
 struct NextFrame : detail::RoutineAwaiter {
   NextFrame() : RoutineAwaiter{{RoutineWait::Kind::NextFrame, 0}} {}
+};
+
+/// Resumes at the first frame (after this one) at which `ready(subject)` is true. Awaitables
+/// of other modules build on it (an HTTP request waits for its answer this way).
+/// Warning: `subject` must outlive the wait; keep it in the routine's own frame.
+struct WaitUntil : detail::RoutineAwaiter {
+  WaitUntil(bool (*ready)(const void*), const void* subject)
+      : RoutineAwaiter{{RoutineWait::Kind::Condition, 0, ready, subject}} {}
 };
 
 /// Names a started routine so it can be stopped. Zero names none.

@@ -40,6 +40,8 @@ void RoutineScheduler::ResumeAt(std::size_t index, const Clock& clock) {
   RoutineEntry& slot = routines_[index];
   slot.kind = entry.kind;
   slot.due = entry.due;
+  slot.ready = entry.ready;
+  slot.subject = entry.subject;
   if (!alive) slot.stopped = true;
 }
 
@@ -48,10 +50,13 @@ bool RoutineScheduler::Resume(RoutineEntry& entry, const Clock& clock) {
   if (entry.handle.done()) return false;
   const RoutineWait& wait = entry.handle.promise().wait;
   entry.kind = wait.kind;
+  entry.ready = wait.ready;
+  entry.subject = wait.subject;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame: entry.due = static_cast<double>(clock.FrameCount() + 1); break;
     case RoutineWait::Kind::ScaledSeconds: entry.due = clock.Elapsed() + wait.seconds; break;
     case RoutineWait::Kind::RealSeconds: entry.due = clock.UnscaledElapsed() + wait.seconds; break;
+    case RoutineWait::Kind::Condition: entry.due = static_cast<double>(clock.FrameCount() + 1); break;
   }
   return true;
 }
@@ -61,6 +66,8 @@ bool RoutineScheduler::IsDue(const RoutineEntry& entry, const Clock& clock) {
     case RoutineWait::Kind::NextFrame: return static_cast<double>(clock.FrameCount()) >= entry.due;
     case RoutineWait::Kind::ScaledSeconds: return clock.Elapsed() + kDueEpsilon >= entry.due;
     case RoutineWait::Kind::RealSeconds: return clock.UnscaledElapsed() + kDueEpsilon >= entry.due;
+    case RoutineWait::Kind::Condition:
+      return static_cast<double>(clock.FrameCount()) >= entry.due && entry.ready(entry.subject);
   }
   return false;
 }

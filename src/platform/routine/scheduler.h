@@ -44,7 +44,9 @@ class RoutineScheduler {
     Behaviour* owner;
     RoutineId id;
     RoutineWait::Kind kind;
-    double due;            // scaled or real clock value, or frame number for NextFrame
+    double due;            // scaled or real clock value, or frame number for NextFrame and Condition
+    bool (*ready)(const void*) = nullptr;
+    const void* subject = nullptr;
     bool stopped = false;
   };
   struct CallEntry {
