@@ -9,6 +9,7 @@ namespace plumora::board_server {
 
 namespace {
 constexpr const char* kText = "text/plain; charset=utf-8";
+constexpr Refusal kRateRefusal{429, "rate"};
 
 void Refuse(httplib::Response& res, const Refusal& refusal) {
   res.status = refusal.status;
@@ -52,6 +53,9 @@ BoardService::BoardService(BoardStore& store, ServiceDef def)
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   http_->set_tcp_nodelay(true);
   http_->set_keep_alive_max_count(1000000);
+  // An idle kept-alive connection holds a worker; a short wait frees it soon, and lets a
+  // stop finish soon.
+  http_->set_keep_alive_timeout(2);
   http_->set_payload_max_length(def_.maxBodyBytes);
   http_->set_logger(WriteAccessLine);
   if (!def_.corsOrigin.empty()) {
@@ -70,11 +74,6 @@ BoardService::BoardService(BoardStore& store, ServiceDef def)
     }
     Refuse(res, {503, "unavailable"});
   });
-  http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    if (limiter_.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-    Refuse(res, {429, "rate"});
-    return httplib::Server::HandlerResponse::Handled;
-  });
   Route();
 }
 
@@ -82,14 +81,18 @@ BoardService::~BoardService() = default;
 
 void BoardService::Route() {
   // The scripts are matched as exact paths (the library's patterns are regular expressions,
-  // and a prefix from the command line must not become one).
+  // and a prefix from the command line must not become one). The rate is checked in the
+  // handlers, once the body has been read: a refusal before it would leave the body on a
+  // kept-alive connection, to be read as the next request.
   http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!limiter_.Allow(req.remote_addr)) return Refuse(res, kRateRefusal);
     const std::string_view script = ScriptOf(req.path, def_.prefix);
     if (script == scoreboard::kDownloadTopScript) return res.set_content(*cache_.Top(), kText);
     if (script == scoreboard::kDownloadAllScript) return res.set_content(*cache_.All(), kText);
     Refuse(res, {404, "unknown"});
   });
   http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!limiter_.Allow(req.remote_addr)) return Refuse(res, kRateRefusal);
     const std::string_view script = ScriptOf(req.path, def_.prefix);
     if (script == scoreboard::kUploadScript) {
       auto checked = CheckUpload(req.body, def_.secret, def_.limits);

@@ -58,7 +58,7 @@ ParsedOptions ParseServerOptions(int argc, char** argv) {
   app.add_option("--rate", options.service.ratePerSecond,
                  "requests a second one address may make, and its burst (0: no limit)")
       ->capture_default_str()
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0.0, 1e9));
   app.add_option("--threads", options.service.threads, "worker threads (one per open connection)")
       ->capture_default_str()
       ->check(CLI::Range(1, 4096));
@@ -67,7 +67,8 @@ ParsedOptions ParseServerOptions(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return {std::nullopt, app.exit(e)};
+    // CLI11 prints the help or the mistake; a mistake is a usage error, exit 2.
+    return {std::nullopt, app.exit(e) == 0 ? 0 : 2};
   }
   std::string problem = SplitListen(listen, options);
   const std::string& prefix = options.service.prefix;
