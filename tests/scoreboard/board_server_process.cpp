@@ -98,6 +98,20 @@ std::string BoardServerProcess::Log() const {
   return text.str();
 }
 
+Reply Post(httplib::Client& client, std::string_view script, const std::string& body) {
+  auto result = client.Post(BoardServerProcess::Path(script), body, kFormType);
+  if (!result) return {0, "transport: " + httplib::to_string(result.error())};
+  return {result->status, result->body};
+}
+
+std::string Get(httplib::Client& client, std::string_view script) {
+  auto result = client.Get(BoardServerProcess::Path(script));
+  EXPECT_TRUE(result) << "GET " << script;
+  if (!result) return "";
+  EXPECT_EQ(result->status, 200) << result->body;
+  return result->body;
+}
+
 std::string FormBody(const scoreboard::FormFields& fields) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string body;

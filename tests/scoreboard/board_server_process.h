@@ -47,6 +47,20 @@ class BoardServerProcess {
   int port_ = 0;
 };
 
+/// The content type of the game's forms.
+inline constexpr const char* kFormType = "application/x-www-form-urlencoded";
+
+/// A server's answer; status 0 and the reason in `body` when none came.
+struct Reply {
+  int status = 0;
+  std::string body;
+};
+
+/// POSTs the form `body` to `script`.
+Reply Post(httplib::Client& client, std::string_view script, const std::string& body);
+/// GETs `script`, expecting it to succeed; the answer's text.
+std::string Get(httplib::Client& client, std::string_view script);
+
 /// A URL-encoded form body of `fields`, in their order.
 std::string FormBody(const scoreboard::FormFields& fields);
 

@@ -22,27 +22,6 @@ using scoreboard::kDownloadTopScript;
 using scoreboard::kUpdateScript;
 using scoreboard::kUploadScript;
 
-constexpr const char* kForm = "application/x-www-form-urlencoded";
-
-struct Reply {
-  int status = 0;
-  std::string body;
-};
-
-Reply Post(httplib::Client& client, std::string_view script, const std::string& body) {
-  auto result = client.Post(BoardServerProcess::Path(script), body, kForm);
-  if (!result) return {0, "transport: " + httplib::to_string(result.error())};
-  return {result->status, result->body};
-}
-
-std::string Get(httplib::Client& client, std::string_view script) {
-  auto result = client.Get(BoardServerProcess::Path(script));
-  EXPECT_TRUE(result) << "GET " << script;
-  if (!result) return "";
-  EXPECT_EQ(result->status, 200) << result->body;
-  return result->body;
-}
-
 class BoardServerTest : public ::testing::Test {
  protected:
   std::vector<std::string> DbArgs() const { return {"--db", (dir_ / "board.db").string(), "--rate", "0"}; }
@@ -158,9 +137,9 @@ TEST_F(BoardServerTest, RateLimitRefusesRequestsBeyondTheBucket) {
   ASSERT_TRUE(result);
   EXPECT_EQ(std::count(result->body.begin(), result->body.end(), '+'),
             std::count(statuses.begin(), statuses.end(), 200));
-  auto limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kForm);
+  auto limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kFormType);
   for (int i = 0; i < 5 && limited && limited->status == 200; ++i) {
-    limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kForm);
+    limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kFormType);
   }
   ASSERT_TRUE(limited);
   EXPECT_EQ(limited->status, 429);
@@ -197,7 +176,7 @@ TEST_F(BoardServerTest, KilledDuringUploadsKeepsEveryAcknowledgedEntry) {
       client.set_read_timeout(2);
       for (int i = 0; !stop && i < 100000; ++i) {
         auto result = client.Post(BoardServerProcess::Path(kUploadScript),
-                                  UploadBody("w" + std::to_string(w) + "n" + std::to_string(i), {i, w, 0}), kForm);
+                                  UploadBody("w" + std::to_string(w) + "n" + std::to_string(i), {i, w, 0}), kFormType);
         if (!result) return;  // the server is gone
         if (result->status != 200) continue;
         std::lock_guard lock(mutex);
