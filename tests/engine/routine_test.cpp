@@ -122,5 +122,40 @@ TEST(Routine, DeactivatingItsOwnObjectEndsIt) {
   EXPECT_EQ(engine.Routines().RoutineCount(), 0u);
 }
 
+// Waits for a flag that something outside sets (as an HTTP answer arrives).
+class FlagWaiter : public Behaviour {
+ public:
+  bool flag = false;
+  std::int64_t resumedAt = -1;
+
+  void Begin() { StartRoutine(Wait()); }
+
+ private:
+  Routine Wait() {
+    co_await WaitUntil([](const void* f) { return *static_cast<const bool*>(f); }, &flag);
+    resumedAt = Time::FrameCount();
+  }
+};
+
+TEST(Routine, WaitUntilResumesAtTheFirstFrameItsConditionHoldsNeverTheSameFrame) {
+  Engine engine;
+  auto* waiter = engine.CreateObject("w")->AddComponent<FlagWaiter>();
+  engine.Frame(kFrame60);
+  waiter->flag = true;  // already true when the wait begins: still a frame later
+  waiter->Begin();
+  EXPECT_EQ(waiter->resumedAt, -1);
+  engine.Frame(kFrame60);
+  EXPECT_EQ(waiter->resumedAt, 2);
+
+  waiter->flag = false;
+  waiter->resumedAt = -1;
+  waiter->Begin();
+  engine.RunFrames(5, kFrame60);
+  EXPECT_EQ(waiter->resumedAt, -1);
+  waiter->flag = true;
+  engine.Frame(kFrame60);
+  EXPECT_EQ(waiter->resumedAt, 8);
+}
+
 }  // namespace
 }  // namespace plumora
