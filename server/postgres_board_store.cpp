@@ -56,6 +56,8 @@ std::int64_t ToInt(const char* text) {
 
 // Runs `sql` with text parameters bound (never spliced into the statement).
 Result Run(pg_conn* connection, const char* sql, std::initializer_list<std::string> params, const char* what) {
+  // A connection lost by an earlier request is made again before this one is sent.
+  if (PQstatus(connection) != CONNECTION_OK) PQreset(connection);
   std::vector<const char*> values;
   for (const std::string& param : params) values.push_back(param.c_str());
   Result result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
@@ -64,9 +66,7 @@ Result Run(pg_conn* connection, const char* sql, std::initializer_list<std::stri
   const ExecStatusType status = PQresultStatus(result.get());
   if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
     const std::string why = Message(connection);
-    // A lost connection is made again for the next request; this one fails, since a write
-    // whose commit may have happened must not be sent twice.
-    if (PQstatus(connection) != CONNECTION_OK) PQreset(connection);
+    // Never sent again: a write whose commit may have happened must not be made twice.
     throw StoreError(std::string(what) + ": " + why);
   }
   return result;

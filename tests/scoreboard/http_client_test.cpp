@@ -9,6 +9,8 @@
 #include "misbehaving_servers.h"
 #include "platform/core/engine.h"
 #include "platform/net/http_client.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace plumora {
 namespace {
@@ -20,26 +22,27 @@ std::string Url(int port, const std::string& path = "/") { return "http://127.0.
 // A cooperative server: echoes a POST's body, greets a GET, refuses "/refuse" with a word.
 class EchoServer {
  public:
-  EchoServer() {
-    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+  explicit EchoServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+      : server_(std::move(server)) {
+    server_->Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
     });
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi\n", "text/plain"); });
-    server_.Post("/refuse", [](const httplib::Request&, httplib::Response& res) {
+    server_->Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi\n", "text/plain"); });
+    server_->Post("/refuse", [](const httplib::Request&, httplib::Response& res) {
       res.status = 403;
       res.set_content("hash", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
   }
   ~EchoServer() {
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
   int Port() const { return port_; }
 
  private:
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::thread thread_;
 };
@@ -123,6 +126,24 @@ TEST(HttpClient, OnlyHttpAndHttpsAreTaken) {
   DriveUntilDone(client, {&file}, 5s);
   ASSERT_TRUE(file.Done());
   EXPECT_NE(file.Answer().error.find("Unsupported protocol"), std::string::npos) << file.Answer().error;
+}
+
+TEST(HttpClient, HttpsRefusesACertificateNoAuthoritySigned) {
+  test::TempDir dir;
+  const std::string key = (dir / "key.pem").string();
+  const std::string cert = (dir / "cert.pem").string();
+  const test::ProcessResult made = test::RunProcess(
+      "/usr/bin/openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                           "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1",
+                           "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EchoServer server(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()));
+  HttpClient client;
+  HttpRequest request = client.Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/hello");
+  DriveUntilDone(client, {&request}, 10s);
+  ASSERT_TRUE(request.Done());
+  EXPECT_NE(request.Answer().error.find("self-signed certificate"), std::string::npos) << request.Answer().error;
+  EXPECT_TRUE(request.Answer().text.empty());
 }
 
 // Asks once, from its first frame, and records what came back and when.

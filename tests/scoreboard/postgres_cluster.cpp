@@ -65,20 +65,29 @@ PostgresCluster::PostgresCluster(const std::filesystem::path& dir) : bin_(FindBi
     error_ = "initdb failed: " + output;
     return;
   }
+  Start();
+}
+
+bool PostgresCluster::Start() {
   const std::string options = "-k " + socketDir_.string() + " -p " + kPort + " -c listen_addresses= -c fsync=off";
+  std::string output;
   if (Run("pg_ctl", {"-D", data_.string(), "-l", (socketDir_ / "postgres.log").string(), "-o", options, "-w", "start"},
           output) != 0) {
     error_ = "pg_ctl start failed: " + output;
-    return;
+    return false;
   }
   running_ = true;
+  return true;
 }
 
-PostgresCluster::~PostgresCluster() {
+void PostgresCluster::Stop() {
   if (!running_) return;
   std::string output;
   Run("pg_ctl", {"-D", data_.string(), "-m", "immediate", "-w", "stop"}, output);
+  running_ = false;
 }
+
+PostgresCluster::~PostgresCluster() { Stop(); }
 
 std::string PostgresCluster::Conninfo() const {
   return "host=" + socketDir_.string() + " port=" + kPort + " dbname=postgres user=postgres";

@@ -18,6 +18,11 @@ class PostgresCluster {
   PostgresCluster(const PostgresCluster&) = delete;
   PostgresCluster& operator=(const PostgresCluster&) = delete;
 
+  /// Stops the server at once (as a crash would); `Start` brings it back with its data.
+  void Stop();
+  /// Starts the server again; false (and `Error()`) when it does not come up.
+  bool Start();
+
   /// Empty once the cluster runs.
   const std::string& Error() const { return error_; }
   /// A libpq connection string for the cluster's "postgres" database.

@@ -89,5 +89,35 @@ TEST_F(PostgresBoardTest, BoardAndIdsSurviveTheServersRestarting) {
   EXPECT_EQ(Post(client, kUploadScript, UploadBody("next", {9, 9, 9})).body, "4");
 }
 
+TEST_F(PostgresBoardTest, ADatabaseOutageFailsRequestsUntilItIsBack) {
+  BoardServerProcess server(dir_.Path(), Args());
+  httplib::Client client = server.Client();
+  ASSERT_EQ(Post(client, kUploadScript, UploadBody("Kiwi", {340, 1, 1})).body, "1");
+  EXPECT_EQ(Get(client, kDownloadAllScript), "1|Kiwi|340|1|1+");
+
+  cluster_->Stop();
+  const Reply upload = Post(client, kUploadScript, UploadBody("Moth", {5, 1, 1}));
+  EXPECT_EQ(upload.status, 503);
+  EXPECT_EQ(upload.body, "unavailable");
+  // The lists cannot be vouched for while changes go unheard.
+  Reply list;
+  for (int i = 0; i < 100 && list.status != 503; ++i) {
+    auto result = client.Get(BoardServerProcess::Path(kDownloadAllScript));
+    ASSERT_TRUE(result);
+    list = {result->status, result->body};
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(list.status, 503);
+
+  ASSERT_TRUE(cluster_->Start()) << cluster_->Error();
+  // A sequence skips the numbers it had reserved when the database went down: IDs stay
+  // unique, not dense.
+  const std::string id = Post(client, kUploadScript, UploadBody("Wren", {7, 1, 1})).body;
+  ASSERT_FALSE(id.empty());
+  EXPECT_GT(std::stoll(id), 1);
+  EXPECT_EQ(Get(client, kDownloadAllScript), "1|Kiwi|340|1|1+" + id + "|Wren|7|1|1+");
+  EXPECT_NE(server.Log().find("plumora-scoreboard: adding an entry"), std::string::npos) << server.Log();
+}
+
 }  // namespace
 }  // namespace plumora::test
