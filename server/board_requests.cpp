@@ -44,7 +44,7 @@ std::optional<std::int64_t> Number(const std::string* text, std::int64_t min, st
   return value;
 }
 
-// Gold and skin, which both forms send alike; the score is read by the caller, which hashed it.
+// Score, gold and skin, which both forms send alike.
 std::optional<Refusal> ReadValues(const std::map<std::string, std::string>& fields, const ValueLimits& limits,
                                   scoreboard::ScoreValues& values) {
   const auto score = Number(Field(fields, "score"), 0, limits.maxScore);

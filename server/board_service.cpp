@@ -16,11 +16,22 @@ void Refuse(httplib::Response& res, const Refusal& refusal) {
   res.set_content(std::string(refusal.word), kText);
 }
 
+// The path as logged: control bytes (a decoded "%0A" among them) become "?", so no request
+// can forge a line of the log.
+std::string Printable(const std::string& text) {
+  std::string out = text.substr(0, 300);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
+}
+
 // One write per line, so lines from several workers never interleave.
 void WriteAccessLine(const httplib::Request& req, const httplib::Response& res) {
   char line[512];
-  const int length = std::snprintf(line, sizeof line, "%s %s %.300s %d %zu\n", req.remote_addr.c_str(),
-                                   req.method.c_str(), req.path.c_str(), res.status, res.body.size());
+  const int length = std::snprintf(line, sizeof line, "%s %s %s %d %zu\n", req.remote_addr.c_str(),
+                                   Printable(req.method).c_str(), Printable(req.path).c_str(), res.status,
+                                   res.body.size());
   if (length > 0) {
     [[maybe_unused]] const ssize_t written =
         ::write(STDERR_FILENO, line, std::min(static_cast<std::size_t>(length), sizeof line - 1));

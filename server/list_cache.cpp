@@ -14,7 +14,7 @@ void ListCache::SetHearing(bool hearing) {
 }
 
 std::shared_ptr<const std::string> ListCache::Get(Answer& answer, std::size_t limit) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(answer.mutex);
   // Read before the store, so a change that lands during the rebuild forces another one.
   const std::uint64_t changes = changes_.load();
   if (answer.valid && answer.builtAt == changes && hearing_) return answer.text;

@@ -28,6 +28,7 @@ class ListCache {
 
  private:
   struct Answer {
+    std::mutex mutex;  // held for a pointer copy, or for a rebuild
     std::shared_ptr<const std::string> text;
     std::uint64_t builtAt = 0;  // the change count the text reflects
     bool valid = false;
@@ -37,7 +38,7 @@ class ListCache {
   BoardStore& store_;
   std::atomic<std::uint64_t> changes_{0};
   std::atomic<bool> hearing_{true};
-  std::mutex mutex_;  // guards the answers; held for a pointer copy, or for a rebuild
+  // One lock per answer, so rebuilding the whole list never holds up the top ten.
   Answer top_;
   Answer all_;
 };

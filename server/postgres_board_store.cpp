@@ -125,6 +125,7 @@ std::vector<BoardRow> PostgresBoardStore::Ranked(std::size_t limit) {
 }
 
 void PostgresBoardStore::WatchOtherWriters(std::function<void(bool heard)> changed) {
+  changed(false);  // nothing is heard until the listener is connected
   listener_ = std::thread([this, changed = std::move(changed)] { Listen(changed); });
 }
 

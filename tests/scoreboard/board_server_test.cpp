@@ -187,7 +187,7 @@ TEST_F(BoardServerTest, KilledDuringUploadsKeepsEveryAcknowledgedEntry) {
   while (true) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::lock_guard lock(mutex);
-    if (acknowledged.size() >= 300) break;
+    if (acknowledged.size() >= 2000) break;
   }
   server.Kill();
   stop = true;
@@ -218,12 +218,14 @@ TEST_F(BoardServerTest, AccessLogNamesEachRequestButNoSecretOrHash) {
   ASSERT_EQ(Post(client, kUploadScript, body).status, 200);
   ASSERT_EQ(Post(client, kUploadScript, body + "x").status, 403);
   Get(client, kDownloadTopScript);
+  ASSERT_TRUE(client.Get("/x%0Aforged%0D"));
   client.stop();
   server.Terminate();
   const std::string log = server.Log();
   EXPECT_NE(log.find("127.0.0.1 POST /leaderboards_database/upload_score_n.php 200"), std::string::npos) << log;
   EXPECT_NE(log.find("127.0.0.1 POST /leaderboards_database/upload_score_n.php 403"), std::string::npos) << log;
   EXPECT_NE(log.find("127.0.0.1 GET /leaderboards_database/download_scores_top10.php 200"), std::string::npos) << log;
+  EXPECT_NE(log.find("127.0.0.1 GET /x?forged? 404"), std::string::npos) << log;
   EXPECT_EQ(log.find(kTestSecret), std::string::npos);
   EXPECT_EQ(log.find(scoreboard::UploadHash("Kiwi", "340", kTestSecret)), std::string::npos);
 }
