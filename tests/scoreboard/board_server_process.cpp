@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -37,12 +36,11 @@ BoardServerProcess::BoardServerProcess(const std::filesystem::path& workDir, std
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  const std::regex listening(R"(listening on http://127\.0\.0\.1:(\d+)/)");
+  constexpr std::string_view kListening = "listening on http://127.0.0.1:";
   for (int i = 0; i < 1000; ++i) {
-    std::smatch match;
     const std::string log = Log();
-    if (std::regex_search(log, match, listening)) {
-      port_ = std::stoi(match[1]);
+    if (const std::size_t at = log.find(kListening); at != std::string::npos && log.find('/', at + kListening.size()) != std::string::npos) {
+      port_ = std::stoi(log.substr(at + kListening.size()));
       return;
     }
     int status = 0;

@@ -175,13 +175,13 @@ TEST(HttpClient, RoutineAwaitsTheAnswerAtALaterFrameAndEndsWithItsOwner) {
   GameObject* goneObject = engine.CreateObject("gone");
   auto* gone = goneObject->AddComponent<Asker>();
   gone->url = Url(server.Port(), "/hello");
+  const Ref<Asker> goneRef = gone;
 
   engine.Frame(1.0 / 60);
   ASSERT_EQ(kept->sentAt, 1);
   EXPECT_EQ(client.InFlight(), 2u);
   engine.Destroy(goneObject);
   engine.Frame(1.0 / 60);
-  Ref<Asker> goneRef = gone;
   EXPECT_FALSE(goneRef);
   EXPECT_EQ(client.InFlight(), 1u) << "the request of a destroyed behaviour is abandoned";
 
