@@ -10,6 +10,7 @@ namespace plumora::board_server {
 namespace {
 constexpr const char* kText = "text/plain; charset=utf-8";
 constexpr Refusal kRateRefusal{429, "rate"};
+constexpr Refusal kWrongMethod{405, "method"};
 
 void Refuse(httplib::Response& res, const Refusal& refusal) {
   res.status = refusal.status;
@@ -100,6 +101,7 @@ void BoardService::Route() {
     const std::string_view script = ScriptOf(req.path, def_.prefix);
     if (script == scoreboard::kDownloadTopScript) return res.set_content(*cache_.Top(), kText);
     if (script == scoreboard::kDownloadAllScript) return res.set_content(*cache_.All(), kText);
+    if (script == scoreboard::kUploadScript || script == scoreboard::kUpdateScript) return Refuse(res, kWrongMethod);
     Refuse(res, {404, "unknown"});
   });
   http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
@@ -120,6 +122,9 @@ void BoardService::Route() {
       if (!store_.Update(update.id, update.values)) return Refuse(res, {404, "entry"});
       cache_.Changed();
       return res.set_content("updated", kText);
+    }
+    if (script == scoreboard::kDownloadTopScript || script == scoreboard::kDownloadAllScript) {
+      return Refuse(res, kWrongMethod);
     }
     Refuse(res, {404, "unknown"});
   });

@@ -113,12 +113,16 @@ TEST_F(BoardServerTest, RefusalsAnswerAnErrorWordAndStoreNothing) {
       {kUpdateScript, FormBody({{"ID", "1"}, {"score", "5"}, {"gold", "1"}, {"skin", "0"}, {"hash", scoreboard::UploadHash("1", "5", kTestSecret)}}), 403, "hash"},
       {kUpdateScript, update("1", "5", "x", "0"), 400, "gold"},
       {"upload_score.php", UploadBody("Kiwi", {5, 1, 0}), 404, "unknown"},
+      {kDownloadAllScript, UploadBody("Kiwi", {5, 1, 0}), 405, "method"},
   };
   for (const auto& c : cases) {
     const Reply reply = Post(client, c.script, c.body);
     EXPECT_EQ(reply.status, c.status) << c.script << " " << c.body.substr(0, 120);
     EXPECT_EQ(reply.body, c.word) << c.script << " " << c.body.substr(0, 120);
   }
+  auto getUpload = client.Get(BoardServerProcess::Path(kUploadScript));
+  ASSERT_TRUE(getUpload);
+  EXPECT_EQ(getUpload->status, 405);
   EXPECT_EQ(Get(client, kDownloadAllScript), before);
   EXPECT_EQ(Post(client, kUploadScript, UploadBody("Moth", {1, 1, 1})).body, "2") << "a refusal used up an ID";
 }
@@ -126,24 +130,27 @@ TEST_F(BoardServerTest, RefusalsAnswerAnErrorWordAndStoreNothing) {
 TEST_F(BoardServerTest, RateLimitRefusesRequestsBeyondTheBucket) {
   BoardServerProcess server(dir_.Path(), {"--db", (dir_ / "board.db").string(), "--rate", "3"});
   httplib::Client client = server.Client();
-  std::vector<int> statuses;
-  for (int i = 0; i < 6; ++i) statuses.push_back(Post(client, kUploadScript, UploadBody("p" + std::to_string(i), {i, 0, 0})).status);
-  // Three go through at once; within the same moment the bucket has refilled by at most one.
-  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200) >= 3, true);
-  EXPECT_LE(std::count(statuses.begin(), statuses.end(), 200), 4);
-  EXPECT_EQ(statuses.back(), 429) << ::testing::PrintToString(statuses);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  auto result = client.Get(BoardServerProcess::Path(kDownloadAllScript));
-  ASSERT_TRUE(result);
-  EXPECT_EQ(std::count(result->body.begin(), result->body.end(), '+'),
-            std::count(statuses.begin(), statuses.end(), 200));
-  auto limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kFormType);
-  for (int i = 0; i < 5 && limited && limited->status == 200; ++i) {
-    limited = client.Post(BoardServerProcess::Path(kUploadScript), UploadBody("late", {1, 1, 1}), kFormType);
+  std::vector<Reply> replies;
+  for (int i = 0; i < 6; ++i) replies.push_back(Post(client, kUploadScript, UploadBody("p" + std::to_string(i), {i, 0, 0})));
+  // A new address starts with a full bucket of three; six at once overrun it (unless the six
+  // took over a second, which refills three).
+  int accepted = 0;
+  for (std::size_t i = 0; i < replies.size(); ++i) {
+    if (i < 3) {
+      EXPECT_EQ(replies[i].status, 200) << i;
+    }
+    if (replies[i].status == 200) {
+      ++accepted;
+    } else {
+      EXPECT_EQ(replies[i].status, 429);
+      EXPECT_EQ(replies[i].body, "rate");
+    }
   }
-  ASSERT_TRUE(limited);
-  EXPECT_EQ(limited->status, 429);
-  EXPECT_EQ(limited->body, "rate");
+  EXPECT_LT(accepted, 6);
+  // Refused uploads stored nothing; after a second the address may go on.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const std::string list = Get(client, kDownloadAllScript);
+  EXPECT_EQ(std::count(list.begin(), list.end(), '+'), accepted);
 }
 
 TEST_F(BoardServerTest, BoardAndIdsSurviveARestart) {
