@@ -35,6 +35,7 @@ struct ServiceDef {
 /// form's fields, so never a hash).
 class BoardService {
  public:
+  /// Warning: close `store` (which stops its change listener) before the service goes.
   BoardService(BoardStore& store, ServiceDef def);
   ~BoardService();
   BoardService(const BoardService&) = delete;
