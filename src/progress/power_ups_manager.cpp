@@ -136,7 +136,8 @@ void PowerUpsManager::ReplaceDamagedFile(const std::string& path, const std::str
   std::string moveError;
   const std::filesystem::path moved = MoveAsideDamaged(path, {}, moveError);
   if (moved.empty()) {
-    Log::Error(Log::Format("powerups: {0} is damaged ({1}) and could not be moved aside ({2})", path, reason, moveError));
+    Log::Error(
+        Log::Format("powerups: {0} is damaged ({1}) and could not be moved aside ({2})", path, reason, moveError));
     return;
   }
   Log::Error(Log::Format("powerups: {0} is damaged ({1}); moved it to {2} and started on new upgrades", path, reason,

@@ -126,7 +126,9 @@ void GameManager::GotCoin(int amount) {
 }
 
 void GameManager::IncrementNewCollectedCoins() { IncrementNewCollectedCoins(1); }
-void GameManager::IncrementNewCollectedCoins(int amount) { newCollectedCoins = SaturatingAdd(newCollectedCoins, amount); }
+void GameManager::IncrementNewCollectedCoins(int amount) {
+  newCollectedCoins = SaturatingAdd(newCollectedCoins, amount);
+}
 int GameManager::GetScore() const { return score; }
 void GameManager::SetScore(int val) { score = val; }
 void GameManager::AddToScore(int val) { score = SaturatingAdd(score, val); }

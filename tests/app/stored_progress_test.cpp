@@ -41,8 +41,8 @@ TEST(StoredProgress, EditedValuesComeThroughARunWithoutWrappingOrBeingLowered) {
     test::TempDir dir;
     const std::string data = dir.Path().string();
     ASSERT_EQ(test::RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", data}).exitCode, 0);
-    test::RunSql(dir / "settings.db",
-                 std::string("INSERT OR REPLACE INTO settings (key, value) VALUES ('") + c.key + "', " + c.stored + ")");
+    test::RunSql(dir / "settings.db", std::string("INSERT OR REPLACE INTO settings (key, value) VALUES ('") + c.key +
+                                          "', " + c.stored + ")");
 
     // Seed 2 earns coins, dies twice and reaches the game-over panel within three minutes.
     test::ProcessResult run = test::RunProcess(

@@ -355,7 +355,8 @@ TEST_F(SettingsFileTest, AFullDiskIsReportedOnceAndTheSessionGoesOnInMemory) {
     if (StoredSettings::GetInt("currency", 0) != 777 || !StoredSettings::HasKey("key 300")) _exit(11);
     std::size_t errors = ErrorLines().size();
     if (errors != 1) _exit(errors > 1 ? 12 : 13);
-    _exit(StoredSettings::KeepsWrites() || !StoredSettings::Notice().starts_with("Progress is not being saved: ") ? 14 : 0);
+    const bool told = !StoredSettings::KeepsWrites() && StoredSettings::Notice().starts_with("Progress is not being saved: ");
+    _exit(told ? 0 : 14);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

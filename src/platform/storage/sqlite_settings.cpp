@@ -55,8 +55,8 @@ std::string PlainReason(int rc) {
 // Locked, unreadable or unwritable files are the world's fault, not the file's: only a file
 // that SQLite itself calls corrupt or not a database counts as damaged.
 Verdict Failed(sqlite3* db, int rc, std::string_view doing) {
-  return {IsDamageCode(rc) ? FileState::Damaged : FileState::Unusable, Log::Format("{0}: {1}", doing, sqlite3_errmsg(db)),
-          PlainReason(rc)};
+  return {IsDamageCode(rc) ? FileState::Damaged : FileState::Unusable,
+          Log::Format("{0}: {1}", doing, sqlite3_errmsg(db)), PlainReason(rc)};
 }
 
 // Runs `sql`, which yields at most one row, and hands that row to `onRow`.
@@ -155,8 +155,8 @@ Verdict Vet(sqlite3* db) {
   if (fresh) {
     // Another game may be creating the table this very moment: the write lock, taken at once
     // and waited for, makes one of them create it and the other find it made.
-    std::string create = Log::Format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {0}; PRAGMA user_version = {1}; COMMIT",
-                                     kTable, kSchemaVersion);
+    std::string create = Log::Format(
+        "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {0}; PRAGMA user_version = {1}; COMMIT", kTable, kSchemaVersion);
     rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       Verdict failed = Failed(db, rc, "cannot create the settings table");
@@ -232,16 +232,19 @@ SqliteSettings::Opened SqliteSettings::Open(const std::filesystem::path& directo
     into.reset(statement);
     return rc;
   };
-  for (auto [sql, into] : {std::pair{"SELECT value FROM settings WHERE key = ?1", &settings->select_},
-                           std::pair{"INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", &settings->upsert_},
-                           std::pair{"DELETE FROM settings WHERE key = ?1", &settings->delete_}}) {
+  const std::pair<const char*, Statement*> statements[] = {
+      {"SELECT value FROM settings WHERE key = ?1", &settings->select_},
+      {"INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", &settings->upsert_},
+      {"DELETE FROM settings WHERE key = ?1", &settings->delete_}};
+  for (auto [sql, into] : statements) {
     if (int rc = prepare(sql, *into); rc != SQLITE_OK) {
       return {nullptr, StoreFailure{Log::Format("cannot use settings file {0}: {1}", file.string(), sqlite3_errmsg(db)),
                                     PlainReason(rc)}};
     }
   }
   if (verdict.state == FileState::ReadOnly) {
-    return {std::move(settings), StoreFailure{Log::Format("settings file {0} is read-only", file.string()), verdict.plain}};
+    return {std::move(settings),
+            StoreFailure{Log::Format("settings file {0} is read-only", file.string()), verdict.plain}};
   }
   return {std::move(settings), std::nullopt};
 }

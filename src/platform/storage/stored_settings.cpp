@@ -192,7 +192,9 @@ std::string StoredSettings::Get(const StoredString& setting, std::string_view de
   return std::string(defaultValue);
 }
 
-void StoredSettings::Set(const StoredString& setting, std::string_view value) { Write(setting.key, std::string(value)); }
+void StoredSettings::Set(const StoredString& setting, std::string_view value) {
+  Write(setting.key, std::string(value));
+}
 
 bool StoredSettings::HasKey(std::string_view key) { return Backend().Has(key); }
 
