@@ -35,12 +35,13 @@ TEST(UnwritableSettings, AReadOnlySettingsFileIsReportedOnceForAWholeRun) {
                                 "--frames",     "10800",      "--data-dir",  data};
   std::string program = PLUMORA_BINARY;
   if (::geteuid() == 0) {
-    // Permissions do not hold root back: the game runs as nobody, in a directory it may write
-    // to, beside a settings file it may only read.
+    // Permissions do not hold root back: the game runs as nobody (util-linux's setpriv), in a
+    // directory it may write to, beside a settings file it may only read.
+    program = "/usr/bin/setpriv";
+    if (!fs::exists(program)) GTEST_SKIP() << "running as root without " << program << " to run the game as nobody";
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(dir / "powerups", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    program = "/usr/bin/setpriv";
-    args.insert(args.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
   } else {
     fs::permissions(dir / "settings.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     args.erase(args.begin());
