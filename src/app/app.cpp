@@ -13,7 +13,9 @@
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "platform/render/message_box.h"
 #include "platform/storage/data_directory.h"
+#include "platform/storage/data_directory_lock.h"
 #include "platform/storage/stored_settings.h"
 #include "scenes/scene_list.h"
 
@@ -26,27 +28,30 @@ constexpr int kUsageError = 2;
 
 void Fail(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-// The data directory and the settings inside it; false after one error line.
-bool OpenStorage(const Options& options) {
+// The data directory, locked for this game alone, and the settings inside it; false after
+// one error line. A second game on the directory leaves before it touches any file there.
+bool OpenStorage(const Options& options, DataDirectoryLock& lock) {
+  std::filesystem::path directory;
   if (options.dataDir) {
-    if (auto problem = DataDirectory::Set(*options.dataDir)) {
-      Fail("plumora: " + *problem);
-      return false;
-    }
+    directory = *options.dataDir;
+  } else if (std::optional<std::filesystem::path> fallback = DataDirectory::Default()) {
+    directory = *fallback;
   } else {
-    auto fallback = DataDirectory::Default();
-    if (!fallback) {
-      Fail("plumora: this system has no place for game data; pass --data-dir DIR");
-      return false;
-    }
-    if (auto problem = DataDirectory::Set(*fallback)) {
-      Fail("plumora: " + *problem + "; pass --data-dir DIR");
-      return false;
-    }
+    Fail("plumora: this system has no place for game data; pass --data-dir DIR");
+    return false;
   }
-  if (!StoredSettings::UseSqlite(DataDirectory::Path())) {
-    Log::Warning("plumora: settings are kept in memory for this session only");
+  if (std::optional<std::string> busy = lock.Take(directory)) {
+    // Started from a desktop icon there is no terminal to read the line in.
+    if (!options.headless) ShowErrorMessage("Plumora", "Plumora is already running: " + *busy + ".");
+    Fail("plumora: " + *busy);
+    return false;
   }
+  if (auto problem = DataDirectory::Set(directory)) {
+    Fail("plumora: " + *problem + (options.dataDir ? "" : "; pass --data-dir DIR"));
+    return false;
+  }
+  // A settings file that cannot be used is reported by the store itself, once.
+  StoredSettings::UseSqlite(DataDirectory::Path());
   return true;
 }
 
@@ -93,20 +98,24 @@ int RunApp(int argc, const char* const* argv) {
     return exit->code;
   }
   const Options& options = std::get<Options>(parsed);
-  if (!OpenStorage(options)) return kStartupFailure;
+  // Held until the game has quit, so it outlives everything that may still write.
+  DataDirectoryLock lock;
+
+  Engine engine;
+  RegisterScenes(engine);
+  const std::string scene = options.scene.value_or(kStartScene);
+  // A usage error, like a bad flag: refused before anything is created.
+  if (!engine.HasScene(scene)) {
+    Fail("plumora: unknown scene '" + scene + "' (scenes: " + SceneList(engine) + ")");
+    return kUsageError;
+  }
+  if (!OpenStorage(options, lock)) return kStartupFailure;
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
   std::uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
   Random::Seed(seed);
 
-  Engine engine;
   AddFrontEndModules(engine, options);
-  RegisterScenes(engine);
-  const std::string scene = options.scene.value_or(kStartScene);
-  if (!engine.HasScene(scene)) {
-    Fail("plumora: unknown scene '" + scene + "' (scenes: " + SceneList(engine) + ")");
-    return kUsageError;
-  }
   engine.LoadSceneNow(scene);
   int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
   StoredSettings::Save();

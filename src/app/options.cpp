@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -34,6 +36,32 @@ const CLI::Validator kWholeCount(
     },
     "COUNT");
 
+// A number that can be used as one: NaN would freeze the run and infinity end it at once, and
+// CLI11's range check lets both through (NaN compares false to every bound).
+const CLI::Validator kFiniteNumber(
+    [](std::string& text) -> std::string {
+      try {
+        std::size_t used = 0;
+        if (std::isfinite(std::stod(text, &used)) && used == text.size()) return {};
+      } catch (const std::exception&) {
+      }
+      return "'" + text + "' is not a finite number";
+    },
+    "NUMBER");
+
+// A seed is any 64-bit pattern, written in decimal: a minus sign or a number past 64 bits is a
+// mistake, not a seed (the standard conversion would take both as 2^64 - 1).
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+      std::uint64_t seed = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return "'" + text + "' is not a whole number from 0 to 18446744073709551615";
+      }
+      return {};
+    },
+    "SEED");
+
 std::optional<std::string> Check(const Options& o) {
   if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
   if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
@@ -59,13 +87,15 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_flag("--headless", o.headless, "Run without a display and print one JSON line");
   app.add_option("--frames", o.frames, "Frames to run, then quit")->check(kWholeCount);
   app.add_option("--scene", o.scene, "Scene to start in");
-  app.add_option("--seed", o.seed, "Random seed (headless runs default to 1)");
+  app.add_option("--seed", o.seed, "Random seed (headless runs default to 1)")->check(kSeed);
   app.add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   app.add_option("--data-dir", o.dataDir, "Directory for settings and save files");
   app.add_option("--screenshot", o.screenshot, "Write the picture of a frame to FILE.png");
   app.add_option("--at-frame", o.atFrame, "Frame to take the screenshot at (default: the last)")
       ->check(kWholeCount);
-  app.add_option("--fps", o.fps, "Simulated frames per second of a headless run")->check(CLI::Range(1.0, 1000.0));
+  app.add_option("--fps", o.fps, "Simulated frames per second of a headless run")
+      ->check(kFiniteNumber)
+      ->check(CLI::Range(1.0, 1000.0));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

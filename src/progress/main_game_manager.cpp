@@ -1,5 +1,6 @@
 #include "progress/main_game_manager.h"
 
+#include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -9,11 +10,6 @@
 namespace plumora {
 namespace {
 
-constexpr const char* kSkinsKey = "unlockedSkins";
-constexpr const char* kLevelsKey = "unlockedLevels";
-constexpr const char* kDoneKey = "doneLevels";
-constexpr const char* kCurrencyKey = "currency";
-constexpr const char* kSelectedSkinKey = "selectedSkin";
 // What a string key reads before the game ever stored it.
 constexpr const char* kMissing = "no";
 
@@ -28,15 +24,15 @@ std::string Flags(const std::vector<Record>& records, bool Record::*flag) {
 // Makes the stored string under `key` at least as long as the catalogue: `created` on the
 // first start, else the stored characters followed by the tail of `appended`. Nothing the
 // player has is ever shortened or changed, even by an older, shorter catalogue.
-void SyncStoredFlags(const char* key, const std::string& created, const std::string& appended) {
-  std::string stored = StoredSettings::GetString(key, kMissing);
+void SyncStoredFlags(const StoredString& key, const std::string& created, const std::string& appended) {
+  std::string stored = StoredSettings::Get(key, kMissing);
   if (stored == kMissing) {
-    StoredSettings::SetString(key, created);
+    StoredSettings::Set(key, created);
     return;
   }
   if (stored.size() == created.size()) return;
   if (stored.size() < appended.size()) stored.append(appended, stored.size());
-  StoredSettings::SetString(key, stored);
+  StoredSettings::Set(key, stored);
 }
 
 // The second bound only matters when a settings write failed and left a short string.
@@ -48,9 +44,9 @@ bool Within(int ID, std::size_t catalogueSize, const std::string& flags) {
   return false;
 }
 
-void StoreFlag(std::string& flags, const char* key, int ID) {
+void StoreFlag(std::string& flags, const StoredString& key, int ID) {
   flags[static_cast<std::size_t>(ID)] = '1';
-  StoredSettings::SetString(key, flags);
+  StoredSettings::Set(key, flags);
 }
 
 }  // namespace
@@ -70,16 +66,16 @@ void MainGameManager::OnCreate() {
 
   const std::string skinFlags = Flags(skins, &Skin::unlocked);
   const std::string levelFlags = Flags(levels, &Level::unlocked);
-  SyncStoredFlags(kSkinsKey, skinFlags, skinFlags);
-  SyncStoredFlags(kLevelsKey, levelFlags, levelFlags);
+  SyncStoredFlags(keys::unlockedSkins, skinFlags, skinFlags);
+  SyncStoredFlags(keys::unlockedLevels, levelFlags, levelFlags);
   // A level added by an update has not been played, whatever its record says.
-  SyncStoredFlags(kDoneKey, Flags(levels, &Level::levelDone), std::string(levels.size(), '0'));
+  SyncStoredFlags(keys::doneLevels, Flags(levels, &Level::levelDone), std::string(levels.size(), '0'));
 
-  unlockedSkins = StoredSettings::GetString(kSkinsKey, "");
-  unlockedLevels = StoredSettings::GetString(kLevelsKey, "");
-  doneLevels = StoredSettings::GetString(kDoneKey, "");
-  selectedSkin = StoredSettings::GetInt(kSelectedSkinKey, 0);
-  currency = StoredSettings::GetInt(kCurrencyKey, 0);
+  unlockedSkins = StoredSettings::Get(keys::unlockedSkins);
+  unlockedLevels = StoredSettings::Get(keys::unlockedLevels);
+  doneLevels = StoredSettings::Get(keys::doneLevels);
+  selectedSkin = StoredSettings::Get(keys::selectedSkin);
+  currency = StoredSettings::Get(keys::currency);
 
   // The engine has no unsubscribe; a disabled store simply does not react.
   engine.SubscribeSceneLoaded(*this, [this](const std::string& scene) {
@@ -101,13 +97,13 @@ void MainGameManager::UnlockSkin(int ID) {
     Log::Info("Cannot buy twice. Check implementation in SkinShop.");
     return;
   }
-  StoreFlag(unlockedSkins, kSkinsKey, ID);
+  StoreFlag(unlockedSkins, keys::unlockedSkins, ID);
 }
 
-void MainGameManager::LevelDone(int ID) { MarkLevel(doneLevels, kDoneKey, ID); }
-void MainGameManager::UnlockLevel(int ID) { MarkLevel(unlockedLevels, kLevelsKey, ID); }
+void MainGameManager::LevelDone(int ID) { MarkLevel(doneLevels, keys::doneLevels, ID); }
+void MainGameManager::UnlockLevel(int ID) { MarkLevel(unlockedLevels, keys::unlockedLevels, ID); }
 
-void MainGameManager::MarkLevel(std::string& flags, const char* key, int ID) {
+void MainGameManager::MarkLevel(std::string& flags, const StoredString& key, int ID) {
   if (!Within(ID, levels.size(), flags)) return;
   if (flags[static_cast<std::size_t>(ID)] != '0') return;
   StoreFlag(flags, key, ID);
@@ -123,19 +119,18 @@ bool MainGameManager::IsSkinUnlocked(int ID) const {
 
 bool MainGameManager::WithDrawMoney(int cost) {
   if (currency < cost) return false;
-  currency -= cost;
-  StoreCurrency();
+  SetCurrency(std::int64_t{currency} - cost);
   return true;
 }
 
 void MainGameManager::IncrementCurrency() { IncrementCurrency(1); }
 
-void MainGameManager::IncrementCurrency(int amount) {
-  currency += amount;
-  StoreCurrency();
-}
+void MainGameManager::IncrementCurrency(int amount) { SetCurrency(std::int64_t{currency} + amount); }
 
-void MainGameManager::StoreCurrency() { StoredSettings::SetInt(kCurrencyKey, currency); }
+void MainGameManager::SetCurrency(std::int64_t value) {
+  currency = keys::currency.Clamp(value);
+  StoredSettings::Set(keys::currency, currency);
+}
 
 int MainGameManager::GetCurrency() const { return currency; }
 const std::string& MainGameManager::GetUnlockedSkins() const { return unlockedSkins; }
@@ -145,7 +140,7 @@ int MainGameManager::GetSelectedSkin() const { return selectedSkin; }
 
 void MainGameManager::SetSelectedSkin(int ID) {
   selectedSkin = ID;
-  StoredSettings::SetInt(kSelectedSkinKey, selectedSkin);
+  StoredSettings::Set(keys::selectedSkin, selectedSkin);
 }
 
 bool MainGameManager::GetNewHighScoreHome() const { return newHighScoreHome; }

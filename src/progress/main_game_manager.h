@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/storage/stored_key.h"
 #include "progress/catalogue.h"
 
 namespace plumora {
@@ -62,7 +64,7 @@ class MainGameManager : public Behaviour {
   bool WithDrawMoney(int cost);
   /// One more coin, stored at once.
   void IncrementCurrency();
-  /// `amount` more coins, stored at once.
+  /// `amount` more coins, stored at once. The count holds at the largest 32-bit value.
   void IncrementCurrency(int amount);
   /// The mirrored values.
   int GetCurrency() const;
@@ -85,8 +87,9 @@ class MainGameManager : public Behaviour {
   void OnCreate() override;
 
  private:
-  void MarkLevel(std::string& flags, const char* key, int ID);
-  void StoreCurrency();
+  void MarkLevel(std::string& flags, const StoredString& key, int ID);
+  /// The coin count becomes `value`, held within the stored range, and is stored.
+  void SetCurrency(std::int64_t value);
 };
 
 }  // namespace plumora

@@ -92,7 +92,11 @@ PowerUpFileRead ReadPowerUpFile(std::span<const std::uint8_t> bytes) {
   NrbfReadResult read = ReadNrbf(bytes, PowerUpFileSchema());
   if (!read.graph) return {.status = PowerUpFileStatus::Unreadable, .data = std::nullopt, .error = read.error};
   NrbfObject root = read.graph->Root();
-  if (root.ClassName() != kRootClass) return {.status = PowerUpFileStatus::OtherRoot};
+  if (root.ClassName() != kRootClass) {
+    return {.status = PowerUpFileStatus::OtherRoot,
+            .data = std::nullopt,
+            .error = Log::Format("its root is a {0}, not a {1}", root.ClassName(), kRootClass)};
+  }
 
   std::vector<std::optional<NrbfObject>> records = root.Objects("powerUps");
   if (records.size() != static_cast<std::size_t>(kPowerUpCount)) {

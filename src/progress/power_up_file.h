@@ -23,9 +23,9 @@ std::vector<std::uint8_t> WritePowerUpFile(const PowerUpData& data);
 /// What reading the file's bytes gave.
 enum class PowerUpFileStatus {
   Table,      ///< a usable table
-  Unreadable, ///< not a stream of the file's classes (the reader logged why)
+  Unreadable, ///< not a stream of the file's classes
   OtherRoot,  ///< a readable graph whose root is not a PowerUpData
-  Unusable,   ///< a PowerUpData the game cannot run on (reason in `error`)
+  Unusable,   ///< a PowerUpData the game cannot run on
 };
 
 /// The outcome of ReadPowerUpFile.
@@ -33,14 +33,15 @@ struct PowerUpFileRead {
   PowerUpFileStatus status = PowerUpFileStatus::Unreadable;
   /// The table, when `status` is Table.
   std::optional<PowerUpData> data{};
-  /// Why there is no table, for Unreadable and Unusable.
+  /// Why there is no table, when there is none.
   std::string error{};
 };
 
 /// Reads the file's bytes in any record order the format allows. A table is usable only if
 /// every user can index it without checks: kPowerUpCount records, each with values for
 /// levels 0..maxLevel, maxLevel prices that are not negative and a level in that range.
-/// Absent texts read as empty.
+/// Absent texts read as empty. These are the rules of the game's loader and of the save-file
+/// tool's check alike. Nothing is logged; the caller words the outcome.
 PowerUpFileRead ReadPowerUpFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace plumora

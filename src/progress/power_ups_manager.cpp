@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/settings_keys.h"
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/damaged_file.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "progress/power_up_file.h"
@@ -12,7 +14,6 @@
 namespace plumora {
 namespace {
 
-constexpr const char* kInitKey = "InitPowerUps";
 constexpr const char* kFileName = "/powerups";
 // The table is about 1.5 KB; anything near this size is not a power-up file.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
@@ -22,8 +23,15 @@ std::string FilePath() { return DataDirectory::File(kFileName).string(); }
 }  // namespace
 
 void PowerUpsManager::Start() {
-  if (StoredSettings::GetInt(kInitKey, 0) != 0) {
+  if (StoredSettings::Get(keys::InitPowerUps) != 0) {
     LoadJsonToPowerUps();
+    return;
+  }
+  // Settings that forgot the table (emptied, unreadable, from a newer game) say nothing about
+  // the file, which holds what the player bought: a file that is there is read, never replaced.
+  if (FileExists(FilePath())) {
+    LoadJsonToPowerUps();
+    if (powerUpData) StoredSettings::Set(keys::InitPowerUps, 1);
     return;
   }
   CreatePowerUps();
@@ -82,7 +90,7 @@ bool PowerUpsManager::SaveTable() {
   if (!SaveToJsonFile(powerUpData ? &*powerUpData : nullptr)) return false;
   // Only a table that reached the file may be looked for there: after a failed first save
   // the next start builds the table again instead of finding no file.
-  if (StoredSettings::GetInt(kInitKey, 0) == 0) StoredSettings::SetInt(kInitKey, 1);
+  if (StoredSettings::Get(keys::InitPowerUps) == 0) StoredSettings::Set(keys::InitPowerUps, 1);
   return true;
 }
 
@@ -91,6 +99,8 @@ bool PowerUpsManager::SaveToJsonFile(const PowerUpData* puData) {
     Log::Error("NullPointerException: Cannot save PowerUps data is null.");
     return false;
   }
+  // The settings' own line has told the player that nothing is saved this session.
+  if (!StoredSettings::KeepsWrites()) return false;
   const std::string path = FilePath();
   if (!ReplaceFileAtomically(path, WritePowerUpFile(*puData))) return false;
   Log::Info("Power Ups Saved to " + path);
@@ -109,19 +119,30 @@ void PowerUpsManager::LoadJsonFile() {
   std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, kMaxFileBytes);
   if (!bytes) return;  // ReadWholeFile said why
   PowerUpFileRead read = ReadPowerUpFile(*bytes);
-  switch (read.status) {
-    case PowerUpFileStatus::Table:
-      powerUpData = std::move(read.data);
-      break;
-    case PowerUpFileStatus::OtherRoot:
-      break;
-    case PowerUpFileStatus::Unreadable:
-      return;  // the reader said why
-    case PowerUpFileStatus::Unusable:
-      Log::Error(Log::Format("powerups: {0} holds no usable power-up table: {1}", path, read.error));
-      return;
+  if (read.status != PowerUpFileStatus::Table) {
+    ReplaceDamagedFile(path, read.error);
+    return;
   }
+  powerUpData = std::move(read.data);
   Log::Info("Power Ups Loaded from " + path);
+}
+
+void PowerUpsManager::ReplaceDamagedFile(const std::string& path, const std::string& reason) {
+  // A fresh table could not be kept either; the file waits, as found, for a start that can.
+  if (!StoredSettings::KeepsWrites()) {
+    Log::Error(Log::Format("powerups: {0} is damaged ({1}); kept as found while nothing can be saved", path, reason));
+    return;
+  }
+  std::string moveError;
+  const std::filesystem::path moved = MoveAsideDamaged(path, {}, moveError);
+  if (moved.empty()) {
+    Log::Error(
+        Log::Format("powerups: {0} is damaged ({1}) and could not be moved aside ({2})", path, reason, moveError));
+    return;
+  }
+  Log::Error(Log::Format("powerups: {0} is damaged ({1}); moved it to {2} and started on new upgrades", path, reason,
+                         moved.string()));
+  CreatePowerUps();
 }
 
 void PowerUpsManager::LoadJsonToPowerUps() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/singleton.h"
@@ -12,9 +13,11 @@ namespace plumora {
 /// on the very first start ("InitPowerUps" then reads 1) and read from the file on every
 /// later one; each bought level rewrites the file.
 ///
-/// When the file cannot be used (missing, damaged, from another game version) the table stays
-/// absent: the file is left exactly as found, readers get the first-start values, and no level
-/// can be bought, so no coins are spent on an upgrade that could not be kept.
+/// A file that is there is never replaced by a fresh table, whatever the settings say. A file
+/// that holds no usable table is moved aside as "powerups.damaged-N" and a fresh table takes
+/// its place. When there is no table (the file went missing after the first start, or the
+/// settings cannot be saved this session) readers get the first-start values and no level can
+/// be bought, so no coins are spent on an upgrade that could not be kept.
 class PowerUpsManager : public Singleton<PowerUpsManager> {
  public:
   /// Design data: entry i holds the pictures of power-up i by level.
@@ -39,9 +42,11 @@ class PowerUpsManager : public Singleton<PowerUpsManager> {
   /// Makes the first-start table the live one and saves it; true when it was saved.
   bool CreatePowerUps();
   /// Writes `puData` to "/powerups" in the data directory, replacing the old file atomically.
-  /// True when the new file is in place.
+  /// True when the new file is in place; false, writing nothing, while the settings are kept
+  /// in memory only (see StoredSettings::KeepsWrites).
   bool SaveToJsonFile(const PowerUpData* puData);
-  /// Reads "/powerups" into `powerUpData`; it stays absent when the file cannot be used.
+  /// Reads "/powerups" into `powerUpData`. It stays absent when the file is missing or cannot
+  /// be read; a file that holds no usable table is moved aside and a fresh table saved.
   void LoadJsonFile();
   /// LoadJsonFile, with an error line when no table came of it.
   void LoadJsonToPowerUps();
@@ -51,6 +56,8 @@ class PowerUpsManager : public Singleton<PowerUpsManager> {
 
  private:
   bool SaveTable();
+  /// Moves a file the game cannot use aside (never deleting it) and starts a fresh table.
+  void ReplaceDamagedFile(const std::string& path, const std::string& reason);
 };
 
 }  // namespace plumora

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/saturating.h"
+#include "common/settings_keys.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -49,7 +51,7 @@ void GameManager::Start() {
   points = 1;
   SetActive(fireCombo, false);
   SetText(scoreText_UI, std::to_string(score));
-  UpdateCurrencyInGameDisplay(StoredSettings::GetInt("currency", 0));
+  UpdateCurrencyInGameDisplay(StoredSettings::Get(keys::currency));
   diedBecauseOfObstacle = 0;
 }
 
@@ -60,7 +62,7 @@ Vec3 GameManager::BirdPosition() const {
 
 void GameManager::UpdateScore() {
   if (gameOver) return;
-  score += points;
+  score = SaturatingAdd(score, points);
   SetText(scoreText_UI, std::to_string(score));
   if (Music* music = Music::instance.Get()) music->PlayNormalPoint(BirdPosition());
   const int digits = DecimalDigits(score);
@@ -119,15 +121,17 @@ void GameManager::GotCoin(int amount) {
   } else {
     store->IncrementCurrency(amount);
   }
-  newCollectedCoins += amount;
+  newCollectedCoins = SaturatingAdd(newCollectedCoins, amount);
   if (store != nullptr) UpdateCurrencyInGameDisplay(store->currency);
 }
 
-void GameManager::IncrementNewCollectedCoins() { ++newCollectedCoins; }
-void GameManager::IncrementNewCollectedCoins(int amount) { newCollectedCoins += amount; }
+void GameManager::IncrementNewCollectedCoins() { IncrementNewCollectedCoins(1); }
+void GameManager::IncrementNewCollectedCoins(int amount) {
+  newCollectedCoins = SaturatingAdd(newCollectedCoins, amount);
+}
 int GameManager::GetScore() const { return score; }
 void GameManager::SetScore(int val) { score = val; }
-void GameManager::AddToScore(int val) { score += val; }
+void GameManager::AddToScore(int val) { score = SaturatingAdd(score, val); }
 
 bool GameManager::IsTimeToIncrementSpeed() {
   if (score < kSpeedUpEnd && score > kSpeedUpStep * incrementConditionMultiplier) {

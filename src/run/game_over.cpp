@@ -1,8 +1,10 @@
 // The end side of the run: death, the one revive, the game-over panel, pause and leaving.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
@@ -22,7 +24,6 @@
 namespace plumora {
 
 namespace {
-constexpr const char* kHighScoreKey = "Highscore";
 /// Seconds the revive is offered, and after which the skip button shows.
 constexpr float kReviveOfferSeconds = 5;
 constexpr float kSkipButtonSeconds = 3;
@@ -39,6 +40,12 @@ constexpr int kDiedInSlideRing = 5;
 /// Count-up times of the game-over panel, in real seconds.
 constexpr float kScoreCountSeconds = 2;
 constexpr float kCoinCountSeconds = 1;
+
+// The count-ups run on floats, in which the largest counts round up past the largest int.
+int WholeOf(float value) {
+  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
+  return value >= kLargest ? std::numeric_limits<int>::max() : static_cast<int>(value);
+}
 
 void SetPlaying(const Ref<Button>& pauseButton, const Ref<Image>& dim, bool playing) {
   SetObjectActive(pauseButton, playing);
@@ -141,7 +148,7 @@ void GameManager::GameOverPanel() {
   SetActive(revivePanel, false);
   StartRoutine(IncreasingValueAnimation(kScoreCountSeconds, 0, static_cast<float>(score), score_GameOver_Ref));
   StartRoutine(IncreasingValueAnimation(kCoinCountSeconds, 0, static_cast<float>(newCollectedCoins), newCollectedCoin_Ref));
-  int best = StoredSettings::GetInt(kHighScoreKey, 0);
+  int best = StoredSettings::Get(keys::Highscore);
   if (NewHighScore(score)) {
     StoreHighScore();
     best = score;
@@ -156,11 +163,11 @@ void GameManager::GameOverPanel() {
 }
 
 bool GameManager::NewHighScore(int compareScore) const {
-  return StoredSettings::GetInt(kHighScoreKey, 0) < compareScore;
+  return StoredSettings::Get(keys::Highscore) < compareScore;
 }
 
 void GameManager::StoreHighScore() {
-  StoredSettings::SetInt(kHighScoreKey, score);
+  StoredSettings::Set(keys::Highscore, score);
   StoredSettings::Save();
   if (MainGameManager* store = MainGameManager::instance.Get()) store->SetNewHighScoreHome(true);
 }
@@ -168,12 +175,12 @@ void GameManager::StoreHighScore() {
 Routine GameManager::IncreasingValueAnimation(float time, float initialValue, float endValue, Ref<Text> field) {
   for (float progress = 0;;) {
     if (progress >= time) {
-      SetText(field, std::to_string(static_cast<int>(endValue)));
+      SetText(field, std::to_string(WholeOf(endValue)));
       co_return;
     }
     progress += Time::UnscaledDeltaTime();
     const float t = std::clamp(progress / time, 0.0f, 1.0f);
-    SetText(field, std::to_string(static_cast<int>(initialValue + t * (endValue - initialValue))));
+    SetText(field, std::to_string(WholeOf(initialValue + t * (endValue - initialValue))));
     co_await NextFrame{};
   }
 }
@@ -187,7 +194,7 @@ void GameManager::DoubleCoin() {
   if (MainGameManager* store = MainGameManager::instance.Get()) store->IncrementCurrency(newCollectedCoins);
   StartRoutine(IncreasingValueAnimation(kCoinCountSeconds, static_cast<float>(newCollectedCoins),
                                         static_cast<float>(2 * newCollectedCoins), newCollectedCoin_Ref));
-  UpdateCurrencyInGameDisplay(StoredSettings::GetInt("currency", 0));
+  UpdateCurrencyInGameDisplay(StoredSettings::Get(keys::currency));
   if (Music* music = Music::instance.Get()) music->PlayRecordSound(BirdPosition());
 }
 

@@ -1,5 +1,6 @@
 #include "run/music.h"
 
+#include "common/settings_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -11,11 +12,6 @@
 namespace plumora {
 
 namespace {
-constexpr const char* kMusicKey = "music";
-constexpr const char* kSoundKey = "sound";
-constexpr const char* kMusicVolumeKey = "musicVolume";
-constexpr const char* kSoundVolumeKey = "soundVolume";
-constexpr const char* kVibrateKey = "vibrate";
 /// Worm-death sounds closer together than this blur into noise.
 constexpr float kWormDieGap = 2;
 }  // namespace
@@ -30,14 +26,15 @@ void Music::OnCreate() {
   transform().SetParent(nullptr);
   gameObject().GetEngine().DontDestroyOnLoad(gameObject());
 
-  musicMute = StoredSettings::GetInt(kMusicKey, 0) != 0;
-  soundMute = StoredSettings::GetInt(kSoundKey, 0) != 0;
+  musicMute = StoredSettings::Get(keys::music) != 0;
+  soundMute = StoredSettings::Get(keys::sound) != 0;
   AudioSource* music = audioSource.Get();
-  musicVolume = StoredSettings::GetFloat(kMusicVolumeKey, music != nullptr ? music->Volume() : 1.0f);
-  soundVolume = StoredSettings::GetFloat(kSoundVolumeKey, 1);
+  musicVolume =
+      StoredSettings::Get(keys::musicVolume, music != nullptr ? music->Volume() : keys::musicVolume.defaultValue);
+  soundVolume = StoredSettings::Get(keys::soundVolume);
   if (music != nullptr) music->SetVolume(musicVolume);
   if (AudioSource* ship = audioSource_Ship.Get()) ship->SetVolume(soundVolume);
-  vibrate = StoredSettings::GetInt(kVibrateKey, 1) != 0;
+  vibrate = StoredSettings::Get(keys::vibrate) != 0;
   coinTimeThreshold = 0.4f;
   if (music == nullptr) return;
   if (!musicMute) {
@@ -138,14 +135,14 @@ bool Music::GetSoundMute() const { return soundMute; }
 
 void Music::SetSoundMute(bool state) {
   soundMute = state;
-  StoredSettings::SetInt(kSoundKey, state ? 1 : 0);
+  StoredSettings::Set(keys::sound, state ? 1 : 0);
 }
 
 bool Music::GetMusicMute() const { return musicMute; }
 
 void Music::SetMusicMute(bool state) {
   musicMute = state;
-  StoredSettings::SetInt(kMusicKey, state ? 1 : 0);
+  StoredSettings::Set(keys::music, state ? 1 : 0);
 }
 
 float Music::GetMusicVolume() const { return musicVolume; }
@@ -153,7 +150,7 @@ float Music::GetMusicVolume() const { return musicVolume; }
 void Music::SetMusicVolume(float val) {
   musicVolume = val;
   if (AudioSource* music = audioSource.Get()) music->SetVolume(val);
-  StoredSettings::SetFloat(kMusicVolumeKey, val);
+  StoredSettings::Set(keys::musicVolume, val);
 }
 
 float Music::GetSoundVolume() const { return soundVolume; }
@@ -161,7 +158,7 @@ float Music::GetSoundVolume() const { return soundVolume; }
 void Music::SetSoundVolume(float val) {
   soundVolume = val;
   if (AudioSource* ship = audioSource_Ship.Get()) ship->SetVolume(val);
-  StoredSettings::SetFloat(kSoundVolumeKey, val);
+  StoredSettings::Set(keys::soundVolume, val);
 }
 
 bool Music::GetVibration() const { return vibrate; }

@@ -40,7 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--frames", "5", "--screenshot", "a.bmp"}, "must name a .png file"},
                       BadLine{{"--frames", "5", "--screenshot", "/no/such/dir/a.png"}, "does not exist"},
                       BadLine{{"--at-frame", "2", "--frames", "5"}, "--at-frame needs --screenshot"},
-                      BadLine{{"--bogus"}, "--bogus"}));
+                      BadLine{{"--bogus"}, "--bogus"},
+                      BadLine{{"--fps", "nan", "--frames", "3"}, "--fps: 'nan' is not a finite number"},
+                      BadLine{{"--fps", "inf", "--frames", "3"}, "--fps: 'inf' is not a finite number"},
+                      BadLine{{"--fps", "-infinity", "--frames", "3"}, "--fps: '-infinity' is not a finite number"},
+                      BadLine{{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+                      BadLine{{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole"},
+                      BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"}));
+
+TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
+  for (const char* seed : {"0", "18446744073709551615"}) {
+    const char* argv[] = {"plumora", "--seed", seed};
+    auto parsed = ParseCommandLine(3, argv);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << seed;
+    EXPECT_EQ(std::to_string(*std::get<Options>(parsed).seed), seed);
+  }
+}
 
 TEST(CommandLine, ReadsAFullHeadlessLine) {
   const char* argv[] = {"plumora", "--headless", "--frames", "600", "--scene", "Game", "--seed", "7", "--autopilot",
@@ -91,6 +106,15 @@ TEST(HeadlessRun, StartUpFailuresExitNonZeroWithOneLine) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+}
+
+TEST(HeadlessRun, AnUnknownSceneIsRefusedBeforeTheDataDirectoryIsMade) {
+  test::TempDir data;
+  auto run = RunProcess(PLUMORA_BINARY,
+                        {"--headless", "--frames", "3", "--scene", "Nowhere", "--data-dir", (data / "fresh").string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("unknown scene 'Nowhere'"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(data / "fresh"));
 }
 
 }  // namespace

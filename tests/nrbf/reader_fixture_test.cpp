@@ -73,12 +73,12 @@ TEST(NrbfReader, GivesAbsentElementsAndMembersAsAbsent) {
   EXPECT_EQ(bare.Singles("powerUpValues"), nullptr);
 }
 
-TEST(NrbfReader, RefusesAFileOfOtherClassesAndLogsWhy) {
+TEST(NrbfReader, RefusesAFileOfOtherClassesAndSaysWhyToItsCaller) {
   Log::ClearCapture();
   NrbfReadResult read = ReadNrbf(FixtureBytes("powerups_first_start.bin"), AchievementsSchema());
   EXPECT_FALSE(read.graph);
   EXPECT_EQ(read.error, "class \"PowerUpData\", which this file may not hold (at byte 110)");
-  EXPECT_TRUE(Log::Contains(LogLevel::Error, "nrbf: " + read.error));
+  EXPECT_TRUE(Log::Captured().empty()) << "the caller words the refusal, once";
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/nrbf/writer.h"
+#include "progress/power_up_file.h"
 #include "save_fixtures.h"
+#include "support/run_process.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
@@ -73,6 +76,59 @@ TEST(SaveTool, ExitsWithOneForADamagedFile) {
       EXPECT_EQ(run.out, "") << command << " " << file;
     }
   }
+}
+
+std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Tables the format allows and the game refuses.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> RefusedTables() {
+  PowerUpData pastTheTop = FirstStartPowerUps();
+  pastTheTop.powerUps[3].currentLevel = 6;
+  PowerUpData nine = FirstStartPowerUps();
+  nine.powerUps.push_back(nine.powerUps.back());
+  NrbfGraph empty(PowerUpFileSchema());
+  NrbfRef root = empty.AddObject("PowerUpData");
+  empty.Set(root, "powerUps", empty.AddObjectArray("PowerUp", 1000000));
+  empty.SetRoot(root);
+  NrbfGraph record(PowerUpFileSchema());
+  record.SetRoot(record.AddObject("PowerUp"));
+  return {{"level_past_the_top", WritePowerUpFile(pastTheTop)},
+          {"nine_power_ups", WritePowerUpFile(nine)},
+          {"a_million_empty_slots", WriteNrbf(empty)},
+          {"record_as_root", WriteNrbf(record)}};
+}
+
+TEST(SaveTool, ChecksAPowerUpFileByTheGamesOwnRules) {
+  TempDir dir;
+  std::vector<std::filesystem::path> files;
+  for (const auto& [name, bytes] : RefusedTables()) {
+    files.push_back(dir / name);
+    std::ofstream(files.back(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                         static_cast<std::streamsize>(bytes.size()));
+  }
+  for (const char* folder : {"nrbf/fixtures", "fuzz_corpus"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLUMORA_TEST_DIR) / folder)) {
+      if (entry.path().filename().string().starts_with("powerups")) files.push_back(entry.path());
+    }
+  }
+  int refused = 0;
+  for (const std::filesystem::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    PowerUpFileRead game = ReadPowerUpFile(Bytes(file));
+    ProcessResult tool = RunProcess(PLUMORA_SAVE_TOOL, {"check", file.string()});
+    if (game.status == PowerUpFileStatus::Table) {
+      EXPECT_EQ(tool.exitCode, 0) << tool.err;
+      continue;
+    }
+    ++refused;
+    EXPECT_EQ(tool.exitCode, 1);
+    EXPECT_EQ(tool.out, "");
+    EXPECT_EQ(tool.err, file.string() + ": damaged power-up table: " + game.error + "\n");
+  }
+  EXPECT_GE(refused, 6) << "the four tables above and the fixtures with absent records";
 }
 
 TEST(SaveTool, ExitsWithTwoForWrongUsage) {

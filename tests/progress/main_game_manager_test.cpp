@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -198,6 +199,41 @@ TEST_F(ProgressStore, WithdrawingTakesCoinsOnlyWhenThereAreEnough) {
     EXPECT_EQ(store.WithDrawMoney(c.cost), c.taken);
     EXPECT_EQ(store.GetCurrency(), c.left);
     EXPECT_EQ(StoredSettings::GetInt("currency", 0), c.taken ? c.left : -7);
+  }
+}
+
+TEST_F(ProgressStore, TheCoinCountHoldsAtTheLargestValueInsteadOfWrapping) {
+  StoredSettings::SetInt("currency", INT_MAX - 3);
+  MainGameManager& store = Create();
+  store.IncrementCurrency(2);
+  EXPECT_EQ(store.GetCurrency(), INT_MAX - 1);
+  store.IncrementCurrency(5);
+  store.IncrementCurrency();
+  store.IncrementCurrency(INT_MAX);
+  EXPECT_EQ(store.GetCurrency(), INT_MAX);
+  EXPECT_EQ(StoredSettings::GetInt("currency", 0), INT_MAX);
+  EXPECT_TRUE(store.WithDrawMoney(500));
+  EXPECT_EQ(StoredSettings::GetInt("currency", 0), INT_MAX - 500);
+}
+
+TEST_F(ProgressStore, AStoredCoinCountOutsideItsRangeIsReadAtTheNearerEndWithOneWarning) {
+  struct Case {
+    int stored;
+    int read;
+  };
+  for (Case c : {Case{-500, 0}, Case{INT_MIN, 0}, Case{0, 0}, Case{INT_MAX, INT_MAX}}) {
+    SCOPED_TRACE(c.stored);
+    StoredSettings::UseMemory();
+    StoredSettings::SetInt("currency", c.stored);
+    Log::ClearCapture();
+    Create();
+    MainGameManager& again = Create();
+    EXPECT_EQ(again.GetCurrency(), c.read);
+    int warnings = 0;
+    for (const LogLine& line : Log::Captured()) {
+      if (line.level == LogLevel::Warning && line.text.find("\"currency\"") != std::string::npos) ++warnings;
+    }
+    EXPECT_EQ(warnings, c.stored == c.read ? 0 : 1);
   }
 }
 

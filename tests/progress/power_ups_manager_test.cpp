@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/storage/stored_settings.h"
 #include "progress/power_up_file.h"
 #include "progress/power_ups_manager.h"
+#include "support/sql_file.h"
 #include "support/temp_dir.h"
 
 namespace plumora {
@@ -168,51 +171,64 @@ Bytes RecordAsRoot() {
 struct DamagedCase {
   const char* name;
   Bytes bytes;
-  /// The start of the line that says what is wrong with the file.
-  LogLevel level;
-  std::string line;
+  /// Why the file is refused, as the one line gives it.
+  std::string reason;
 };
 
-bool LoggedLineStartingWith(LogLevel level, const std::string& start) {
+std::vector<std::string> LinesAt(LogLevel level) {
+  std::vector<std::string> lines;
   for (const LogLine& line : Log::Captured()) {
-    if (line.level == level && line.text.starts_with(start)) return true;
+    if (line.level == level) lines.push_back(line.text);
   }
-  return false;
+  return lines;
 }
 
-TEST_F(PowerUpsSaveFile, ADamagedFileIsKeptAndTheGameRunsOnFirstStartValues) {
+TEST_F(PowerUpsSaveFile, ADamagedFileIsMovedAsideWithOneLineAndAFreshTableTakesItsPlace) {
   Bytes truncated = Fixture("powerups_first_start.bin");
   truncated.resize(truncated.size() / 2);
-  const std::string path = Path();
   const std::vector<DamagedCase> cases = {
-      {"empty", {}, LogLevel::Error, "nrbf: "},
-      {"truncated", truncated, LogLevel::Error, "nrbf: "},
-      {"not a save file", Bytes(64, 0x5A), LogLevel::Error, "nrbf: "},
-      {"record as root", RecordAsRoot(), LogLevel::Info, "Power Ups Loaded from " + path},
-      {"263 slots, mostly absent", Fixture("powerups_nulls.bin"), LogLevel::Error,
-       "powerups: " + path + " holds no usable power-up table: it holds 263 power-ups instead of 8"},
-      {"level past the top", WritePowerUpFile(WithLevel(EPowerUps::BurstRecharge, 6)), LogLevel::Error,
-       "powerups: " + path + " holds no usable power-up table: power-up 3: currentLevel 6 is outside 0..5"},
-      {"negative level", WritePowerUpFile(WithLevel(EPowerUps::SlowMotionTime, -1)), LogLevel::Error,
-       "powerups: " + path + " holds no usable power-up table: power-up 0: currentLevel -1 is outside 0..2"},
+      {"empty", {}, "only 0 are left (at byte 0)"},
+      {"truncated", truncated, "are left (at byte"},
+      {"not a save file", Bytes(64, 0x5A), "no serialization header"},
+      {"record as root", RecordAsRoot(), "its root is a PowerUp, not a PowerUpData"},
+      {"263 slots, mostly absent", Fixture("powerups_nulls.bin"), "it holds 263 power-ups instead of 8"},
+      {"level past the top", WritePowerUpFile(WithLevel(EPowerUps::BurstRecharge, 6)),
+       "power-up 3: currentLevel 6 is outside 0..5"},
+      {"negative level", WritePowerUpFile(WithLevel(EPowerUps::SlowMotionTime, -1)),
+       "power-up 0: currentLevel -1 is outside 0..2"},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir_ / "powerups.damaged-1");
     StoredSettings::SetInt("InitPowerUps", 1);
     WriteFile(c.bytes);
     Log::ClearCapture();
     PowerUpsManager& manager = Launch();
 
-    EXPECT_FALSE(manager.powerUpData.has_value());
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, kNotLoaded));
-    EXPECT_TRUE(LoggedLineStartingWith(c.level, c.line));
-    const PowerUp* burst = manager.GetPowerUp(kBurstRecharge);
-    ASSERT_NE(burst, nullptr) << "users still find a value to run on";
-    EXPECT_EQ(burst->CurrentValue(), 30.0f);
-    EXPECT_FALSE(manager.BuyUpgrade(kBurstRecharge)) << "nothing bought, so the caller takes no coins";
-    EXPECT_EQ(FileBytes(), c.bytes) << "the file is kept exactly as found";
-    EXPECT_EQ(StoredSettings::GetInt("InitPowerUps", 0), 1);
+    const std::string moved = (dir_ / "powerups.damaged-1").string();
+    std::vector<std::string> errors = LinesAt(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << "one line says it all";
+    EXPECT_TRUE(errors[0].starts_with("powerups: " + Path() + " is damaged (")) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("moved it to " + moved), std::string::npos) << errors[0];
+    EXPECT_EQ(ReadWholeFile(moved, 1 << 20), c.bytes) << "the player's file is kept, as found";
+    EXPECT_EQ(FileBytes(), Fixture("powerups_first_start.bin"));
+    ASSERT_TRUE(manager.powerUpData.has_value());
+    EXPECT_TRUE(manager.BuyUpgrade(kBurstRecharge)) << "upgrades can be bought again";
+
+    Log::ClearCapture();
+    EXPECT_EQ(Launch().GetPowerUp(kBurstRecharge)->currentLevel, 1);
+    EXPECT_TRUE(LinesAt(LogLevel::Error).empty()) << "the next start finds a sound file";
   }
+}
+
+TEST_F(PowerUpsSaveFile, AnEarlierDamagedCopyIsNeverReplaced) {
+  ASSERT_TRUE(ReplaceFileAtomically(dir_ / "powerups.damaged-1", Bytes{1}));
+  StoredSettings::SetInt("InitPowerUps", 1);
+  WriteFile(Bytes{2});
+  Launch();
+  EXPECT_EQ(ReadWholeFile(dir_ / "powerups.damaged-1", 16), Bytes{1});
+  EXPECT_EQ(ReadWholeFile(dir_ / "powerups.damaged-2", 16), Bytes{2});
 }
 
 TEST_F(PowerUpsSaveFile, AMissingFileIsNotReplacedByAFreshTable) {
@@ -250,6 +266,76 @@ TEST_F(PowerUpsSaveFile, SavingNoTableIsRefused) {
   EXPECT_FALSE(manager.SaveToJsonFile(nullptr));
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "NullPointerException: Cannot save PowerUps data is null."));
 }
+
+// The power-up file is the player's upgrades, bought with coins: a start whose settings
+// cannot be read (locked, emptied, from a newer game, not a file) must neither replace nor
+// lose it.
+namespace fs = std::filesystem;
+
+struct Trouble {
+  const char* name;
+  /// Spoils the settings file of `dir`; what it returns lives until the start is over.
+  std::function<std::shared_ptr<void>(const fs::path& dir)> make;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
+
+const Trouble kTroubles[] = {
+    {"locked by another program",
+     [](const fs::path& dir) -> std::shared_ptr<void> {
+       return std::make_shared<test::ForeignLock>(dir / "settings.db");
+     }},
+    {"emptied",
+     [](const fs::path& dir) -> std::shared_ptr<void> {
+       fs::resize_file(dir / "settings.db", 0);
+       return nullptr;
+     }},
+    {"written by a newer game",
+     [](const fs::path& dir) -> std::shared_ptr<void> {
+       test::RunSql(dir / "settings.db", "PRAGMA user_version = 2");
+       return nullptr;
+     }},
+    {"a directory",
+     [](const fs::path& dir) -> std::shared_ptr<void> {
+       fs::remove(dir / "settings.db");
+       fs::create_directory(dir / "settings.db");
+       return nullptr;
+     }},
+};
+
+class SettingsTroubleTest : public PowerUpsSaveFile, public testing::WithParamInterface<Trouble> {
+ protected:
+  void TearDown() override {
+    engine_.reset();
+    StoredSettings::UseMemory();  // lets go of the file before the directory goes
+  }
+};
+
+TEST_P(SettingsTroubleTest, KeepsThePowerUpFileByteForByteAndItsLevelsInPlay) {
+  ASSERT_TRUE(StoredSettings::UseSqlite(dir_.Path()));
+  ASSERT_TRUE(Launch().BuyUpgrade(kBurstRecharge));
+  ASSERT_TRUE(Launch().BuyUpgrade(kBurstRecharge));
+  const Bytes bought = FileBytes();
+  engine_.reset();
+  StoredSettings::UseMemory();  // the game ends, letting go of its settings file
+
+  std::shared_ptr<void> trouble = GetParam().make(dir_.Path());
+  StoredSettings::UseSqlite(dir_.Path());
+  PowerUpsManager& manager = Launch();
+
+  EXPECT_EQ(FileBytes(), bought);
+  ASSERT_TRUE(manager.powerUpData.has_value()) << "the upgrades are the file's";
+  EXPECT_EQ(manager.GetPowerUp(kBurstRecharge)->currentLevel, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, SettingsTroubleTest, testing::ValuesIn(kTroubles),
+                         [](const testing::TestParamInfo<Trouble>& tested) {
+                           std::string name = tested.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace plumora

@@ -134,7 +134,8 @@ void CheckPowerUpReader(std::span<const std::uint8_t> bytes, bool genericRead) {
 }  // namespace plumora
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Almost every input is refused with a log line; printing them would slow the run tenfold.
+  // The readers say why they refuse without logging; a stray line printed per input would
+  // slow the run tenfold.
   plumora::Log::SetEcho(false);
   return 0;
 }

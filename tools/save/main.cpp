@@ -1,6 +1,6 @@
 // plumora-save: prints a save file as JSON, or says whether the game can read it.
 //   plumora-save dump FILE    the file as JSON on stdout
-//   plumora-save check FILE   one line: readable, or why not
+//   plumora-save check FILE   one line: readable by the game, or why not
 // Exit codes: 0 readable, 1 damaged (or not a save file), 2 wrong usage.
 #include <cstdio>
 #include <string>
@@ -50,6 +50,10 @@ int Dump(const std::string& path) {
 int Check(const std::string& path) {
   std::optional<plumora::SaveFileRead> read = Read(path);
   if (!read) return kDamaged;
+  if (!read->refused.empty()) {
+    std::fprintf(stderr, "%s: damaged %s: %s\n", path.c_str(), read->kind->description, read->refused.c_str());
+    return kDamaged;
+  }
   std::printf("%s: readable %s\n", path.c_str(), read->kind->description);
   return kReadable;
 }

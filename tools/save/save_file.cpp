@@ -11,9 +11,16 @@
 namespace plumora {
 namespace {
 
+// The very rules the game loads the table by.
+std::optional<std::string> PowerUpsRefusal(std::span<const std::uint8_t> bytes) {
+  PowerUpFileRead read = ReadPowerUpFile(bytes);
+  if (read.status == PowerUpFileStatus::Table) return std::nullopt;
+  return read.error;
+}
+
 const SaveFileKind kKinds[] = {
-    {"powerups", "power-up table", "PowerUpData", &PowerUpFileSchema},
-    {"achievements", "achievement list", "AchievementsData", &AchievementsSchema},
+    {"powerups", "power-up table", "PowerUpData", &PowerUpFileSchema, &PowerUpsRefusal},
+    {"achievements", "achievement list", "AchievementsData", &AchievementsSchema, nullptr},
 };
 
 bool Mentions(std::span<const std::uint8_t> bytes, std::string_view name) {
@@ -46,9 +53,12 @@ SaveFileRead ReadSaveFile(std::span<const std::uint8_t> bytes) {
   SaveFileRead best;
   for (const SaveFileKind& kind : kKinds) {
     NrbfReadResult result = ReadNrbf(bytes, kind.schema());
-    if (result.graph) return {&kind, std::move(result)};
+    if (result.graph) {
+      std::optional<std::string> refused = kind.refusal ? kind.refusal(bytes) : std::nullopt;
+      return {&kind, std::move(result), refused.value_or("")};
+    }
     if (!best.kind || (!Mentions(bytes, best.kind->rootClass) && Mentions(bytes, kind.rootClass))) {
-      best = {&kind, std::move(result)};
+      best = {&kind, std::move(result), {}};
     }
   }
   return best;

@@ -16,12 +16,17 @@ struct SaveFileKind {
   const char* description;  /// for messages: "power-up table"
   const char* rootClass;
   const NrbfSchema& (*schema)();
+  /// Why the game's own loader refuses the bytes, if it does; nullptr while the game has no
+  /// loader of this kind, so the format is all there is to check.
+  std::optional<std::string> (*refusal)(std::span<const std::uint8_t> bytes);
 };
 
 /// A file read as the kind whose root class it names.
 struct SaveFileRead {
   const SaveFileKind* kind = nullptr;
   NrbfReadResult result;
+  /// Why the game would not load a file that reads (empty when it would).
+  std::string refused;
 };
 
 /// Largest file the tool reads; save files are a few kilobytes.
@@ -29,8 +34,9 @@ inline constexpr std::uintmax_t kMaxSaveFileBytes = 16u << 20;
 
 /// The whole file, or nothing with the reason in `error`.
 std::optional<std::vector<std::uint8_t>> LoadFileBytes(const std::filesystem::path& path, std::string& error);
-/// Reads the bytes as each kind in turn and keeps the first that reads. When none does, the
-/// error is the one of the kind whose root class name the bytes contain (else the first).
+/// Reads the bytes as each kind in turn and keeps the first that reads, with the game's own
+/// verdict on it. When none reads, the error is the one of the kind whose root class name the
+/// bytes contain (else the first).
 SaveFileRead ReadSaveFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace plumora

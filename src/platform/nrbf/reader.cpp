@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/log/log.h"
 #include "platform/nrbf/cursor.h"
 #include "platform/nrbf/reader_passes.h"
 
@@ -14,7 +13,6 @@ NrbfReadResult ReadNrbf(std::span<const std::uint8_t> bytes, const NrbfSchema& s
     result.graph.emplace(nrbf::LinkGraph(nrbf::ParseRecords(bytes, schema), schema));
   } catch (const nrbf::FormatError& error) {
     result.error = error.what();
-    Log::Error("nrbf: " + result.error);
   }
   return result;
 }

@@ -24,10 +24,10 @@ struct NrbfReadResult {
 /// ID assignment the format allows: references forward and backward, records inline or at
 /// the top level, absent values, classes matched by class and member names (the library name
 /// is ignored), and .NET's List<T> where the schema has an array of T. Anything else is
-/// refused with a one-line reason in `error` (also logged): classes or members the schema
-/// lacks, unknown records, truncation, lengths past the end, dangling or duplicate IDs,
-/// reference cycles, invalid UTF-8, unknown enumeration codes, more than kNrbfMaxValues
-/// values. Memory and time stay proportional to the input.
+/// refused with a one-line reason in `error`, not logged (the caller words it): classes or
+/// members the schema lacks, unknown records, truncation, lengths past the end, dangling or
+/// duplicate IDs, reference cycles, invalid UTF-8, unknown enumeration codes, more than
+/// kNrbfMaxValues values. Memory and time stay proportional to the input.
 NrbfReadResult ReadNrbf(std::span<const std::uint8_t> bytes, const NrbfSchema& schema);
 
 }  // namespace plumora

@@ -22,6 +22,11 @@ class FileDescriptor {
     fd_ = -1;
     return ::close(fd) == 0;
   }
+  /// Closes the descriptor held, if any, and takes `fd` instead.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;

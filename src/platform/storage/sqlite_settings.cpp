@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <limits>
 #include <system_error>
 
 #include "platform/log/log.h"
+#include "platform/storage/damaged_file.h"
 
 namespace plumora {
 namespace {
@@ -14,19 +14,22 @@ namespace {
 // A file whose user_version differs was not written by this table layout.
 constexpr int kSchemaVersion = 1;
 // STRICT with an ANY column keeps each value in the storage class it was written with, so an
-// integer stays an integer and a float of 2.0 still reads back as a float. SQLite keeps this
-// text verbatim in its schema, which is how an opened file is recognised as ours.
-constexpr const char* kCreateTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
-// Another process holding the file (a second copy of the game) gets a moment to let go
-// before a write gives up; longer would stall a frame.
+// integer stays an integer and a float of 2.0 still reads back as a float. SQLite keeps
+// "CREATE TABLE " and this text verbatim in its schema (an IF NOT EXISTS left out), which is
+// how an opened file is recognised as ours.
+constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
+constexpr std::string_view kCreate = "CREATE TABLE ";
+// Another process holding the file (a second game starting at the same moment, a database
+// tool) gets a moment to let go before a read or write gives up; longer would stall a frame.
 constexpr int kBusyTimeoutMs = 200;
 
-enum class FileState { Usable, Damaged, Unusable };
+enum class FileState { Usable, ReadOnly, Damaged, Unusable };
 
 struct Verdict {
   FileState state = FileState::Usable;
   std::string reason;
+  /// For the player, when the file cannot be written.
+  std::string plain;
 };
 
 bool IsDamageCode(int rc) {
@@ -34,11 +37,26 @@ bool IsDamageCode(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// What a failed call means to the player, by SQLite's result code.
+std::string PlainReason(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_READONLY: return "the settings file is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program is using the settings file";
+    case SQLITE_CANTOPEN: return "the settings file cannot be opened";
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return "the settings file is damaged";
+    case SQLITE_IOERR: return "the settings file cannot be written";
+    default: return "the settings file cannot be used";
+  }
+}
+
 // Locked, unreadable or unwritable files are the world's fault, not the file's: only a file
 // that SQLite itself calls corrupt or not a database counts as damaged.
 Verdict Failed(sqlite3* db, int rc, std::string_view doing) {
   return {IsDamageCode(rc) ? FileState::Damaged : FileState::Unusable,
-          Log::Format("{0}: {1}", doing, sqlite3_errmsg(db))};
+          Log::Format("{0}: {1}", doing, sqlite3_errmsg(db)), PlainReason(rc)};
 }
 
 // Runs `sql`, which yields at most one row, and hands that row to `onRow`.
@@ -64,6 +82,28 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
+std::optional<StoredValue> ColumnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return ColumnText(statement, column);
+    default: return std::nullopt;
+  }
+}
+
+// Turning a fresh file over to the WAL journal needs the file to itself for a moment, and
+// SQLite does not wait for that as it waits for a write lock; another game starting at the
+// same moment holds it only that long, so the switch is tried again for as long as a write
+// would wait.
+int SetUpJournal(sqlite3* db) {
+  constexpr int kRetryMs = 5;
+  for (int waited = 0;; waited += kRetryMs) {
+    int rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) return rc;
+    sqlite3_sleep(kRetryMs);
+  }
+}
+
 // Checks that the file is a sound database holding our table (or nothing yet), then sets the
 // journal up and creates the table in a new file.
 Verdict Vet(sqlite3* db) {
@@ -73,7 +113,7 @@ Verdict Vet(sqlite3* db) {
   if (check != "ok") {
     // SQLite's report spans lines; a log line must not.
     std::replace(check.begin(), check.end(), '\n', ' ');
-    return {FileState::Damaged, "failed its integrity check: " + check};
+    return {FileState::Damaged, "failed its integrity check: " + check, PlainReason(SQLITE_CORRUPT)};
   }
 
   int objects = 0;
@@ -89,63 +129,48 @@ Verdict Vet(sqlite3* db) {
                   version = sqlite3_column_int(row, 2);
                 });
   if (rc != SQLITE_OK) return Failed(db, rc, "cannot read its schema");
-  bool fresh = objects == 0 && version == 0;
-  if (!fresh && (version != kSchemaVersion || tableSql != kCreateTable)) {
-    return {FileState::Damaged, "it does not hold the settings table"};
+  const bool fresh = objects == 0 && version == 0;
+  if (version > kSchemaVersion) {
+    // The player's progress, in a layout only a newer game knows: theirs to go back to.
+    return {FileState::Unusable,
+            Log::Format("it was written by a newer version of the game (settings layout {0}, this game knows {1})",
+                        version, kSchemaVersion),
+            "the settings were saved by a newer version of the game"};
+  }
+  const bool ours = tableSql.starts_with(kCreate) && std::string_view(tableSql).substr(kCreate.size()) == kTable;
+  if (!fresh && (version != kSchemaVersion || !ours)) {
+    return {FileState::Damaged, "it does not hold the settings table", PlainReason(SQLITE_CORRUPT)};
+  }
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    if (fresh) return {FileState::Unusable, "it is read-only and holds no settings", PlainReason(SQLITE_READONLY)};
+    return {FileState::ReadOnly, "it is read-only", PlainReason(SQLITE_READONLY)};
   }
 
   // checkpoint_fullfsync matters on Apple systems, where a plain fsync stops at the drive cache.
-  rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA checkpoint_fullfsync = ON",
-                    nullptr, nullptr, nullptr);
+  rc = SetUpJournal(db);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA checkpoint_fullfsync = ON", nullptr, nullptr, nullptr);
+  }
   if (rc != SQLITE_OK) return Failed(db, rc, "cannot set up its journal");
   if (fresh) {
-    std::string create = Log::Format("BEGIN; {0}; PRAGMA user_version = {1}; COMMIT", kCreateTable, kSchemaVersion);
+    // Another game may be creating the table this very moment: the write lock, taken at once
+    // and waited for, makes one of them create it and the other find it made.
+    std::string create = Log::Format(
+        "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {0}; PRAGMA user_version = {1}; COMMIT", kTable, kSchemaVersion);
     rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Failed(db, rc, "cannot create the settings table");
+    if (rc != SQLITE_OK) {
+      Verdict failed = Failed(db, rc, "cannot create the settings table");
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return failed;
+    }
   }
   return {};
-}
-
-// A name is free only when the system says nothing is there; a name it cannot look at is
-// taken, because renaming onto it could replace an earlier damaged copy.
-bool IsFree(const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::not_found;
 }
 
 // The files SQLite keeps beside a database in WAL mode. A fresh file must never pick up an
 // old file's write-ahead log, so they move before the database itself. (A rollback journal
 // needs no move: SQLite settles it while it reads the file, before the file is judged.)
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
-
-// Renames the file and its companions to the first free "settings.db.damaged-N" name.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
-  const std::string base = file.string();
-  std::string target;
-  auto allFree = [&target] {
-    for (const char* suffix : kCompanions) {
-      if (!IsFree(target + suffix)) return false;
-    }
-    return IsFree(target);
-  };
-  for (int n = 1;; ++n) {
-    target = base + ".damaged-" + std::to_string(n);
-    if (allFree()) break;
-  }
-  auto move = [&](const char* suffix) {
-    std::string from = base + suffix;
-    if (IsFree(from)) return true;
-    std::error_code ec;
-    std::filesystem::rename(from, target + suffix, ec);
-    if (ec) error = Log::Format("cannot rename {0}: {1}", from, ec.message());
-    return !ec;
-  };
-  for (const char* suffix : kCompanions) {
-    if (!move(suffix)) return {};
-  }
-  if (!move("")) return {};
-  return target;
-}
 
 // Opens `file` into `db` (which the caller closes in every case) and vets it.
 Verdict OpenFile(const std::filesystem::path& file, sqlite3** db) {
@@ -156,6 +181,15 @@ Verdict OpenFile(const std::filesystem::path& file, sqlite3** db) {
   return Vet(*db);
 }
 
+// A file that is there but empty was never finished (or was emptied): SQLite takes it as a new
+// database, so the start goes on from defaults, but not without a word.
+void WarnIfEmpty(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec) {
+    Log::Warning(Log::Format("storage: settings file {0} is empty; starting on default settings", file.string()));
+  }
+}
+
 }  // namespace
 
 void SqliteSettings::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -164,6 +198,8 @@ void SqliteSettings::StatementFinalizer::operator()(sqlite3_stmt* statement) con
 SqliteSettings::Opened SqliteSettings::Open(const std::filesystem::path& directory) {
   const std::filesystem::path file = directory / kFileName;
   std::unique_ptr<SqliteSettings> settings(new SqliteSettings());
+  settings->file_ = file;
+  WarnIfEmpty(file);
   sqlite3* raw = nullptr;
   Verdict verdict = OpenFile(file, &raw);
   settings->db_.reset(raw);
@@ -172,10 +208,11 @@ SqliteSettings::Opened SqliteSettings::Open(const std::filesystem::path& directo
     sqlite3_db_config(settings->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     settings->db_.reset();
     std::string moveError;
-    std::filesystem::path moved = MoveAside(file, moveError);
+    std::filesystem::path moved = MoveAsideDamaged(file, kCompanions, moveError);
     if (moved.empty()) {
-      return {nullptr, Log::Format("settings file {0} is damaged ({1}) and could not be moved aside ({2})",
-                                   file.string(), verdict.reason, moveError)};
+      return {nullptr, StoreFailure{Log::Format("settings file {0} is damaged ({1}) and could not be moved aside ({2})",
+                                                file.string(), verdict.reason, moveError),
+                                    verdict.plain}};
     }
     Log::Error(Log::Format("storage: settings file {0} is damaged ({1}); moved it to {2} and started on default settings",
                            file.string(), verdict.reason, moved.string()));
@@ -183,8 +220,9 @@ SqliteSettings::Opened SqliteSettings::Open(const std::filesystem::path& directo
     verdict = OpenFile(file, &raw);
     settings->db_.reset(raw);
   }
-  if (verdict.state != FileState::Usable) {
-    return {nullptr, Log::Format("cannot use settings file {0}: {1}", file.string(), verdict.reason)};
+  if (verdict.state == FileState::Damaged || verdict.state == FileState::Unusable) {
+    return {nullptr, StoreFailure{Log::Format("cannot use settings file {0}: {1}", file.string(), verdict.reason),
+                                  verdict.plain}};
   }
 
   sqlite3* db = settings->db_.get();
@@ -192,14 +230,23 @@ SqliteSettings::Opened SqliteSettings::Open(const std::filesystem::path& directo
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     into.reset(statement);
-    return rc == SQLITE_OK;
+    return rc;
   };
-  if (!prepare("SELECT value FROM settings WHERE key = ?1", settings->select_) ||
-      !prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", settings->upsert_) ||
-      !prepare("DELETE FROM settings WHERE key = ?1", settings->delete_)) {
-    return {nullptr, Log::Format("cannot use settings file {0}: {1}", file.string(), sqlite3_errmsg(db))};
+  const std::pair<const char*, Statement*> statements[] = {
+      {"SELECT value FROM settings WHERE key = ?1", &settings->select_},
+      {"INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", &settings->upsert_},
+      {"DELETE FROM settings WHERE key = ?1", &settings->delete_}};
+  for (auto [sql, into] : statements) {
+    if (int rc = prepare(sql, *into); rc != SQLITE_OK) {
+      return {nullptr, StoreFailure{Log::Format("cannot use settings file {0}: {1}", file.string(), sqlite3_errmsg(db)),
+                                    PlainReason(rc)}};
+    }
   }
-  return {std::move(settings), {}};
+  if (verdict.state == FileState::ReadOnly) {
+    return {std::move(settings),
+            StoreFailure{Log::Format("settings file {0} is read-only", file.string()), verdict.plain}};
+  }
+  return {std::move(settings), std::nullopt};
 }
 
 SqliteSettings::~SqliteSettings() = default;
@@ -235,31 +282,23 @@ std::optional<StoredValue> SqliteSettings::Read(std::string_view key) {
     LogFailure("read", key);
     return std::nullopt;
   }
-  switch (sqlite3_column_type(statement, 0)) {
-    case SQLITE_INTEGER: {
-      sqlite3_int64 value = sqlite3_column_int64(statement, 0);
-      // Only this game writes the file, but an edited file must not wrap around silently.
-      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-      return static_cast<int>(value);
-    }
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, 0));
-    case SQLITE_TEXT: return ColumnText(statement, 0);
-    default: return std::nullopt;
-  }
+  return ColumnValue(statement, 0);
 }
 
-void SqliteSettings::Write(std::string_view key, const StoredValue& value) {
+std::optional<StoreFailure> SqliteSettings::Write(std::string_view key, const StoredValue& value) {
   sqlite3_stmt* statement = upsert_.get();
   StatementUse use(statement, key);
-  if (const int* number = std::get_if<int>(&value)) {
-    sqlite3_bind_int(statement, 2, *number);
-  } else if (const float* real = std::get_if<float>(&value)) {
+  if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
+    sqlite3_bind_int64(statement, 2, *number);
+  } else if (const double* real = std::get_if<double>(&value)) {
     sqlite3_bind_double(statement, 2, *real);
   } else {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  if (sqlite3_step(statement) != SQLITE_DONE) LogFailure("write", key);
+  int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) return Failure("write", key, rc);
+  return std::nullopt;
 }
 
 bool SqliteSettings::Has(std::string_view key) {
@@ -270,10 +309,28 @@ bool SqliteSettings::Has(std::string_view key) {
   return rc == SQLITE_ROW;
 }
 
-void SqliteSettings::Delete(std::string_view key) {
+std::optional<StoreFailure> SqliteSettings::Delete(std::string_view key) {
   sqlite3_stmt* statement = delete_.get();
   StatementUse use(statement, key);
-  if (sqlite3_step(statement) != SQLITE_DONE) LogFailure("delete", key);
+  int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) return Failure("delete", key, rc);
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, StoredValue>> SqliteSettings::ReadAll() {
+  std::vector<std::pair<std::string, StoredValue>> all;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) {
+    LogFailure("read", "*");
+    return all;
+  }
+  Statement statement(raw);
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (std::optional<StoredValue> value = ColumnValue(raw, 1)) all.emplace_back(ColumnText(raw, 0), std::move(*value));
+  }
+  if (rc != SQLITE_DONE) LogFailure("read", "*");
+  return all;
 }
 
 bool SqliteSettings::Save() {
@@ -285,6 +342,11 @@ bool SqliteSettings::Save() {
     return false;
   }
   return true;
+}
+
+StoreFailure SqliteSettings::Failure(std::string_view action, std::string_view key, int rc) const {
+  return {Log::Format("cannot {0} setting \"{1}\" in {2}: {3}", action, key, file_.string(), sqlite3_errmsg(db_.get())),
+          PlainReason(rc)};
 }
 
 void SqliteSettings::LogFailure(std::string_view action, std::string_view key) const {
