@@ -10,10 +10,10 @@
 #include "platform/physics/collision2d.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
+#include "sounds/music.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "common/scene_refs.h"
 
 namespace plumora {
 

@@ -4,7 +4,7 @@
 
 #include "platform/log/assert.h"
 #include "platform/random/random.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

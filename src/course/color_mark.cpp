@@ -5,7 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/color_marks.h"
+#include "common/color_marks.h"
 
 namespace plumora {
 namespace {

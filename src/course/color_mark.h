@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/handle.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

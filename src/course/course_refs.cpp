@@ -3,7 +3,7 @@
 #include "platform/core/game_object.h"
 #include "progress/power_up.h"
 #include "progress/power_ups_manager.h"
-#include "run/colors.h"
+#include "common/colors.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
 

@@ -7,7 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

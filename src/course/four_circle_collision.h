@@ -2,7 +2,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/routine/routine.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

@@ -10,8 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
+#include "sounds/music.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

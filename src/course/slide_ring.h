@@ -3,7 +3,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/colors.h"
+#include "common/colors.h"
 #include "run/spawnable_behaviour.h"
 
 namespace plumora {

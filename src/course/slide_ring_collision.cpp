@@ -9,8 +9,8 @@
 #include "platform/time/clock.h"
 #include "run/camera_follow.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
+#include "sounds/music.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

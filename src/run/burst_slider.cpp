@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "progress/power_up.h"
 #include "progress/power_ups_manager.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
 
 namespace plumora {

@@ -14,12 +14,12 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/camera_follow.h"
-#include "run/color_marks.h"
+#include "common/color_marks.h"
 #include "run/materials.h"
-#include "run/music.h"
-#include "run/my_utils.h"
+#include "sounds/music.h"
+#include "common/my_utils.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "common/scene_refs.h"
 
 namespace plumora {
 

@@ -14,9 +14,9 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/game_manager.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "common/scene_refs.h"
 #include "run/spawn_manager.h"
 
 namespace plumora {

@@ -5,7 +5,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/render/material.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

@@ -9,7 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "run/burst_slider.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
 
 namespace plumora {

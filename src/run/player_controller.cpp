@@ -20,7 +20,7 @@
 #include "progress/power_up.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/spawn_manager.h"
 #include "run/wings.h"
 

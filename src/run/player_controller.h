@@ -6,7 +6,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/routine/routine.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

@@ -7,7 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
 
 namespace plumora {

@@ -7,9 +7,9 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time/clock.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "common/scene_refs.h"
 #include "run/ship_direction_animation.h"
 
 namespace plumora {

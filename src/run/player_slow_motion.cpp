@@ -9,9 +9,9 @@
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/music.h"
+#include "sounds/music.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "common/scene_refs.h"
 
 namespace plumora {
 

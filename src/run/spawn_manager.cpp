@@ -15,7 +15,7 @@
 #include "platform/random/random.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 
 namespace plumora {

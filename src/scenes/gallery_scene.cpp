@@ -22,7 +22,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/ui_objects.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

@@ -12,7 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random/random.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 #include "course/slow_motion_collision_handler.h"

@@ -6,7 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_tuning.h"
 

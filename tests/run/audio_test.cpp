@@ -6,8 +6,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/storage/stored_settings.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/my_utils.h"
+#include "sounds/music.h"
+#include "common/my_utils.h"
 #include "run/player_controller.h"
 #include "run_scene.h"
 

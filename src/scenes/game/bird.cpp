@@ -9,7 +9,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "progress/main_game_manager.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/wings.h"
 #include "scenes/game/game_parts.h"

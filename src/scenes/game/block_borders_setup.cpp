@@ -6,7 +6,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"

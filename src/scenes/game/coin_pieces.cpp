@@ -11,7 +11,7 @@
 #include "course/planet_rotation.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "run/physics_layers.h"
+#include "common/physics_layers.h"
 #include "scenes/game/coin_group_pieces.h"
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"

@@ -7,7 +7,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/colors.h"
+#include "common/colors.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::game_scene {

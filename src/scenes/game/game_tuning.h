@@ -4,7 +4,7 @@
 // 5.625 of width, the bird is a little over half a unit across and flies right at 2.3
 // units a second, so the first obstacle (10 units ahead) is about four seconds away.
 #include "platform/core/math.h"
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora::game_tuning {
 
@@ -96,10 +96,6 @@ inline constexpr int kBirdSorting = 10;
 inline constexpr int kCourseFrontSorting = 20;
 /// Bursts and sparks over everything in the world.
 inline constexpr int kEffectsSorting = 30;
-
-// ---- sound ----------------------------------------------------------------------------------
-/// The music sits under the effects, so a flap is always heard over it.
-inline constexpr float kMusicVolume = 0.6f;
 
 // ---- physics ---------------------------------------------------------------------------
 /// Gravity of the run's world: the real one; the bird's own scale makes it snappier.

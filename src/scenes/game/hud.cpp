@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_objects.h"
-#include "run/color_marks.h"
+#include "common/color_marks.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "run/colors.h"
+#include "common/colors.h"
 
 namespace plumora {
 

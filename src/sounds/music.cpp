@@ -1,4 +1,4 @@
-#include "run/music.h"
+#include "sounds/music.h"
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -6,7 +6,7 @@
 #include "platform/random/random.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/clock.h"
-#include "run/my_utils.h"
+#include "common/my_utils.h"
 
 namespace plumora {
 
