@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -55,8 +55,7 @@ Color FromHex(const nlohmann::json& value) {
 
 Palette LoadPalette() {
   Palette p;
-  std::ifstream file(std::string(PLUMORA_ASSET_DIR) + "/art/palette.json");
-  const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(Assets::Read("art/palette.json").value_or(""), nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     Log::Error("gallery: cannot read art/palette.json; showing the art untinted");
     return p;
