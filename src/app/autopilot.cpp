@@ -50,7 +50,7 @@ const Button* ReviveButton(Engine& engine, AutopilotSightings& seen) {
   seen.buttons.clear();
   engine.FindObjectsOfType(seen.buttons);
   for (const Button* b : seen.buttons) {
-    if (b->gameObject().Name() == "Revive") return b;
+    if (b->gameObject().Name() == "ReviveButtonPressed") return b;
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 // The scoring side of the run: score, combo multiplier and badge, coins.
 #include "run/game_manager.h"
 
+#include "common/canvas_reference.h"
+
 #include <string>
 
 #include "platform/anim/animator.h"
@@ -30,8 +32,8 @@ constexpr int kSpeedUpEnd = 180;
 constexpr float kSpeedUpAmount = 0.1f;
 /// Combo words stay up this long.
 constexpr float kComboWordSeconds = 2.5f;
-/// The badge moves this far for each digit the score gains.
-constexpr float kBadgeShiftPerDigit = 10;
+/// The badge moves this far for each digit the score gains: 10 points.
+constexpr float kBadgeShiftPerDigit = 10 * kCanvasUnitsPerPoint;
 /// The flame badge: black for the first combo since a reset, fire colours after it.
 constexpr Color kSmokeFlame{0, 0, 0, 1};
 constexpr Color kFireFlame{1, 201.0f / 255.0f, 0, 1};

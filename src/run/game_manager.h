@@ -132,7 +132,7 @@ class GameManager : public Behaviour {
   /// Shows the badge with "X" + `points` and plays its pop.
   void ActivateCircleMultiplierAndUpdate();
   void DeactivareCircleMultiplier();
-  /// Moves the badge `mult` × 10 units right.
+  /// Moves the badge `mult` × 10 points right.
   void MoveCircleMultiplierToRight(int mult);
   bool isGameOver() const;
   bool isGamePaused() const;

@@ -14,6 +14,8 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/game_manager.h"
+
+#include "common/canvas_reference.h"
 #include "sounds/music.h"
 #include "run/player_controller.h"
 #include "common/scene_refs.h"
@@ -196,7 +198,10 @@ void GameManager::InactivateDoubleCoinButton() {
   SetActive(doubleCoinVideoButton, false);
 }
 
-float GameManager::CoinDigitsOffset() const { return -10.0f * static_cast<float>(DecimalDigits(newCollectedCoins)) - 10; }
+float GameManager::CoinDigitsOffset() const {
+  // 10 points further left per digit of the coins, and 10 more.
+  return (-10.0f * static_cast<float>(DecimalDigits(newCollectedCoins)) - 10) * kCanvasUnitsPerPoint;
+}
 
 void GameManager::PlaceNormalCoinObject(float x) {
   GameObject* coins = normalCoinObject.Get();

@@ -9,7 +9,7 @@
 #include "sounds/music.h"
 #include "common/my_utils.h"
 #include "run/player_controller.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora::test {
 namespace {

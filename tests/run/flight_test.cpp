@@ -12,7 +12,7 @@
 #include "run/game_manager.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::test {

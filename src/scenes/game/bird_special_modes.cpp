@@ -10,6 +10,7 @@
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/kit/theme.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
@@ -46,6 +47,7 @@ void AddShipAnimations(GameObject& ship) {
 }
 
 void AddShip(GameObject& bird, PlayerController& player) {
+  const Color fire = kit::GetTheme().fire;
   GameObject& ship = AddChild(bird, "Ship", {}, 0, kNone);
   // Over the bird: the canopy is see-through, the hull covers the bird's feet.
   AddPicture(ship, "art/bird/ship.svg", kShipSpriteSize, kBirdSorting, 3);
@@ -59,7 +61,7 @@ void AddShip(GameObject& bird, PlayerController& player) {
       .sprite = Sprite::Load("art/fx/flame.svg"),
       .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = 2},
       .startLifetime = {0.15f, 0.3f}, .startSpeed = {2.0f, 3.2f}, .startSize = {0.14f, 0.24f},
-      .startColor = kFireColor, .colorOverLifetime = Gradient::Between(Color{1, 1, 1, 1}, Color{1, 1, 1, 0}),
+      .startColor = fire, .colorOverLifetime = Gradient::Between(Color{1, 1, 1, 1}, Color{1, 1, 1, 0}),
       .endSizeScale = 0.35f, .shapeRadius = 0.05f, .shapeAngle = 10, .rateOverTime = kShipExhaustRate});
   exhaust.SetActive(false);
   player.shipParticleSystem = &exhaust;

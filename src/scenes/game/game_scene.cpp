@@ -13,6 +13,7 @@
 #include "scenes/game/scenery.h"
 #include "scenes/game/spawner_setup.h"
 #include "scenes/game/special_modes_parts.h"
+#include "scenes/kit/layout.h"
 
 namespace plumora {
 
@@ -37,7 +38,9 @@ void BuildGameScene(Engine& engine) {
   bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
   // The blocking borders frame the view from the camera (block_borders_setup.cpp).
   bird->blockBorders = game_scene::BuildBlockBorders(engine, *camera);
-  Transform& canvas = game_scene::BuildCanvas(engine);
+  // One canvas for the HUD and the panels: the panels are its later children and so lie
+  // over the HUD, texts included.
+  Transform& canvas = kit::BuildCanvas(engine);
   game_scene::BuildHud(engine, canvas, *manager, *bird);
   game_scene::BuildPanels(engine, canvas, *manager);
 }
