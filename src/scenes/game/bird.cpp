@@ -15,7 +15,7 @@
 #include "run/wings.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
@@ -62,7 +62,7 @@ ParticleSystem* AddTrailEffect(GameObject& bird, const char* name, ParticleSyste
 std::shared_ptr<Material> Glow(Color color) { return Material::Create({.color = color, .blend = BlendMode::Additive}); }
 
 void BuildBird(GameObject& bird) {
-  const kit::Theme& theme = kit::GetTheme();
+  const Theme& theme = GetTheme();
   Engine& engine = bird.GetEngine();
   bird.SetTag("Player");
   bird.SetLayer(kBirdLayer);

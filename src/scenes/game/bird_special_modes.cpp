@@ -10,7 +10,7 @@
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
@@ -47,7 +47,7 @@ void AddShipAnimations(GameObject& ship) {
 }
 
 void AddShip(GameObject& bird, PlayerController& player) {
-  const Color fire = kit::GetTheme().fire;
+  const Color fire = GetTheme().fire;
   GameObject& ship = AddChild(bird, "Ship", {}, 0, kNone);
   // Over the bird: the canopy is see-through, the hull covers the bird's feet.
   AddPicture(ship, "art/bird/ship.svg", kShipSpriteSize, kBirdSorting, 3);

@@ -5,7 +5,7 @@
 #include "run/camera_follow.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::game_scene {
 
@@ -16,7 +16,7 @@ GameObject* BuildCamera(Engine& engine) {
   camera->SetTag("MainCamera");
   camera->transform().SetPosition({kBirdStart.x + kCameraLeadX, 0, kCameraZ});
   camera->AddComponent<Camera>(CameraDef{.orthographicSize = kCameraHalfHeight,
-                                         .backgroundColor = kit::GetTheme().sky,
+                                         .backgroundColor = GetTheme().sky,
                                          .postProcessing = PostProcessingProfile::Create()});
   auto* follow = camera->AddComponent<CameraFollow>();
   follow->shakeAmt = kShakeAmount;

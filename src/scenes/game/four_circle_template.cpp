@@ -12,7 +12,7 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::game_scene {
 
@@ -57,7 +57,7 @@ void BuildFourCircle(GameObject& root) {
     auto* collision = element.AddComponent<FourCircleCollision>();
     // Child 0: the burst of a hit; then the mark on the arc's middle.
     GameObject& pop = AddChild(element, "Pop");
-    AddBurst(pop, "art/fx/spark.svg", 18, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.5f, kit::GetTheme().spark);
+    AddBurst(pop, "art/fx/spark.svg", 18, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.5f, GetTheme().spark);
     pop.SetActive(false);
     collision->mark = AddMark(element, {}, kPartMarkSize, kCourseBackSorting, 1);
     circle->elements.push_back(&element);

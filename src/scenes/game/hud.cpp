@@ -12,7 +12,7 @@
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
 #include "scenes/kit/layout.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora::game_scene {

@@ -6,13 +6,13 @@
 #include "run/spawn_manager.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::game_scene {
 
 std::shared_ptr<Material> ColorMaterial(int color, std::string_view use) {
   return Material::Create({.name = std::string(use) + " " + std::to_string(color),
-                           .color = kit::GetTheme().colors[static_cast<std::size_t>(color)]});
+                           .color = GetTheme().colors[static_cast<std::size_t>(color)]});
 }
 
 Materials* BuildMaterials(Engine& engine) {

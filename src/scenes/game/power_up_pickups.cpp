@@ -8,7 +8,7 @@
 #include "progress/power_up.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 #include "scenes/game/power_up_templates.h"
 #include "scenes/game/special_modes_parts.h"
 
@@ -52,7 +52,7 @@ GameObject& AddComboPickup(GameObject& parent, Vec3 at) {
   Breathe(picture);
   pickup.AddComponent<CircleCollider2D>(kComboPickupRadius, ColliderDef{.isTrigger = true});
   pickup.AddComponent<ComboPowerUp>()->comboParticleSystem =
-      AddBurst(AddChild(pickup, "Pop"), "art/fx/spark.svg", 16, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.4f, kit::GetTheme().fire);
+      AddBurst(AddChild(pickup, "Pop"), "art/fx/spark.svg", 16, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.4f, GetTheme().fire);
   return pickup;
 }
 

@@ -13,7 +13,7 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::game_scene {
 
@@ -80,10 +80,10 @@ Ring& BuildRing(GameObject& root, const RingArt& art) {
   ring->downArrows = &AddArrows(hoop, "DownArrows", -1);
 
   GameObject& pop = AddChild(hoop, "ScorePop");
-  AddBurst(pop, "art/fx/spark.svg", 16, {1.5f, 3.0f}, {0.1f, 0.2f}, 0.45f, kit::GetTheme().spark);
+  AddBurst(pop, "art/fx/spark.svg", 16, {1.5f, 3.0f}, {0.1f, 0.2f}, 0.45f, GetTheme().spark);
   pop.SetActive(false);
   GameObject& swish = AddChild(hoop, "SwishRing");
-  AddBurst(swish, "art/fx/shock_ring.svg", 3, {0.2f, 0.6f}, {0.8f, 1.4f}, 0.4f, kit::GetTheme().highlight);
+  AddBurst(swish, "art/fx/shock_ring.svg", 3, {0.2f, 0.6f}, {0.8f, 1.4f}, 0.4f, GetTheme().highlight);
   swish.SetActive(false);
   ring->particleEffects = {&pop, &swish};
   return *ring;

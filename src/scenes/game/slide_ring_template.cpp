@@ -14,7 +14,7 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::game_scene {
 
@@ -74,7 +74,7 @@ void BuildSlideRing(GameObject& root) {
   tube->bottomSpriteRenderer2 = exit.front;
   tube->lineRenderer2 = exit.glow;
   tube->endRingPS = AddBurst(exit.back->gameObject(), "art/fx/spark.svg", 20, {2.0f, 4.0f}, {0.1f, 0.22f}, 0.5f,
-                             kit::GetTheme().spark);
+                             GetTheme().spark);
 
   const float length = kSlideExitX - kSlideEntryX;
   GameObject& body = AddChild(root, "Tube", {(kSlideEntryX + kSlideExitX) * 0.5f, 0, 0});

@@ -7,7 +7,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_objects.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora::kit {

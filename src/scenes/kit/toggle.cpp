@@ -5,7 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_objects.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora::kit {
 

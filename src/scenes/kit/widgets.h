@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/layout.h"
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 namespace plumora {
 

@@ -11,7 +11,7 @@
 #include "common/colors.h"
 #include "platform/core/math.h"
 
-namespace plumora::kit {
+namespace plumora {
 
 /// Text sizes in canvas units (the em height on the 1080 x 1920 canvas).
 struct ThemeFonts {
@@ -69,4 +69,4 @@ const Theme& GetTheme();
 /// not a JSON object.
 std::optional<Theme> ReadTheme(std::string_view json);
 
-}  // namespace plumora::kit
+}  // namespace plumora

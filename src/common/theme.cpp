@@ -1,11 +1,11 @@
-#include "scenes/kit/theme.h"
+#include "common/theme.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assets.h"
 #include "platform/log/log.h"
 
-namespace plumora::kit {
+namespace plumora {
 
 namespace {
 
@@ -88,10 +88,10 @@ std::optional<Theme> ReadTheme(std::string_view json) {
 const Theme& GetTheme() {
   static const Theme theme = [] {
     if (std::optional<Theme> read = ReadTheme(Assets::Read(kPalette).value_or(""))) return *read;
-    Log::Error("kit: cannot read " + Assets::Where(kPalette) + "; the interface keeps its built-in colours");
+    Log::Error("theme: cannot read " + Assets::Where(kPalette) + "; the interface keeps its built-in colours");
     return Theme{};
   }();
   return theme;
 }
 
-}  // namespace plumora::kit
+}  // namespace plumora
