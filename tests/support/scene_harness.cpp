@@ -19,11 +19,11 @@ namespace plumora::test {
 
 SceneHarness::SceneHarness(std::uint64_t seed) { Restart(seed); }
 
-void SceneHarness::Restart(std::uint64_t seed) {
+void SceneHarness::Restart(std::uint64_t seed, bool autopilot) {
   engine_.reset();  // one engine (and one renderer) at a time
   Random::Seed(seed);
   engine_.emplace();
-  AddFrontEndModules(*engine_, Options{.headless = true});
+  AddFrontEndModules(*engine_, Options{.headless = true, .autopilot = autopilot});
   RegisterScenes(*engine_);
   input_ = dynamic_cast<ScriptedInput*>(&engine_->GetModule<Input>()->Source());
   sound_ = dynamic_cast<RecordingBackend*>(&engine_->GetModule<Audio>()->Backend());

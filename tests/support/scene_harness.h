@@ -26,8 +26,9 @@ class SceneHarness {
   /// Makes the engine with the game's modules and scenes (see Restart).
   explicit SceneHarness(std::uint64_t seed = 7);
   /// A fresh engine with the game's modules and scenes, seeding the game's random generator
-  /// with `seed` first (settings and the data directory are the caller's).
-  void Restart(std::uint64_t seed = 7);
+  /// with `seed` first (settings and the data directory are the caller's); with `autopilot`
+  /// the game's autopilot plays, as `--autopilot` has it.
+  void Restart(std::uint64_t seed = 7, bool autopilot = false);
   /// Loads `scene` now and runs its first frame.
   void LoadScene(std::string_view scene);
 
