@@ -110,13 +110,20 @@ void GameManager::RevivePLayer() {
   alreadyRevived = true;
   Time::SetTimeScale(1);
   SetActive(revivePanel, false);
-  PlayerController* bird = _pl.Get();
-  if (bird == nullptr) return;
-  bird->move = true;
+  // Without a bird there is nobody to place, but the revive still ends frozen behind the
+  // continue panel, so the run is never left playing with its panels half shown.
+  if (PlayerController* bird = _pl.Get()) PlaceRevivedBird(*bird);
+  SetPlaying(pausePlayButton, blackBackgroungd, false);
+  SetActive(continue_panel_revived, true);
+  gamePaused = true;
+  Time::SetTimeScale(0);
+}
 
-  const Vec3 at = bird->transform().Position();
+void GameManager::PlaceRevivedBird(PlayerController& bird) {
+  bird.move = true;
+  const Vec3 at = bird.transform().Position();
   float x = at.x - kReviveGap;
-  if (bird->IsInShipMode()) {
+  if (bird.IsInShipMode()) {
     x = at.x - kShipReviveGap;
   } else if (SpawnManager* spawner = SpawnManager::instance.Get(); spawner != nullptr && spawner->lastDequeuedObject) {
     x = spawner->lastDequeuedObject->transform().Position().x - kReviveGap;
@@ -125,16 +132,12 @@ void GameManager::RevivePLayer() {
     Log::Warning("No obstacle to revive before!");
   }
   if (diedBecauseOfObstacle == kDiedInSlideRing) x -= kSlideRingExtraGap;
-  bird->transform().SetPosition({x, 0, at.z});
+  bird.transform().SetPosition({x, 0, at.z});
 
   if (Music* music = Music::instance.Get()) {
-    music->PlayRecordSound(bird->transform().Position());
-    if (bird->IsInShipMode()) music->PlayShipFly();
+    music->PlayRecordSound(bird.transform().Position());
+    if (bird.IsInShipMode()) music->PlayShipFly();
   }
-  SetPlaying(pausePlayButton, blackBackgroungd, false);
-  SetActive(continue_panel_revived, true);
-  gamePaused = true;
-  Time::SetTimeScale(0);
 }
 
 bool GameManager::IsAlreadyRevived() const { return alreadyRevived; }

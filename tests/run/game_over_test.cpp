@@ -108,6 +108,22 @@ TEST_F(EndOfRun, ReviveStandsTheBirdSixUnitsBeforeItsObstacleUntilATap) {
   }
 }
 
+// Without a bird to place, the revive still ends frozen behind the continue panel, as
+// with one: nothing is left half played.
+TEST_F(EndOfRun, AReviveWithoutABirdStillWaitsBehindTheContinuePanel) {
+  manager().GameOver();
+  Frames(10);
+  manager()._pl = nullptr;
+  Click("ReviveButtonPressed");
+  EXPECT_FALSE(manager().gameOver);
+  EXPECT_TRUE(manager().gamePaused);
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(Shown("blackBackgroungd"));
+  EXPECT_FALSE(Shown("pausePlayButton"));
+  EXPECT_TRUE(Shown("continue_panel_revived"));
+  EXPECT_FALSE(Shown("revivePanel"));
+}
+
 TEST_F(EndOfRun, ASecondDeathSkipsTheOfferAndFallsForASecond) {
   ObstacleAhead(20);
   manager().GameOver();

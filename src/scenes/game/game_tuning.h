@@ -166,6 +166,9 @@ inline constexpr float kSlideEntryX = -3.6f;
 inline constexpr float kSlideExitX = 1.4f;
 inline constexpr float kSlideOpening = 1.3f;
 inline constexpr float kSlideExitTriggerHeight = 14.0f;
+/// Coins along the tube, kCoinSpacing apart about its middle: 3 units of the 5 between
+/// the rings, clear of both.
+inline constexpr int kSlideCoins = 7;
 /// Shape marks on coloured parts: as large as each part allows.
 inline constexpr float kRingMarkSize = 0.34f;
 inline constexpr float kPartMarkSize = 0.32f;
