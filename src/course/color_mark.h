@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/handle.h"
 #include "common/colors.h"
+#include "platform/core/handle.h"
 
 namespace plumora {
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "common/color_marks.h"
+#include "common/my_utils.h"
+#include "common/scene_refs.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -16,12 +19,9 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/camera_follow.h"
-#include "common/color_marks.h"
 #include "run/materials.h"
-#include "sounds/music.h"
-#include "common/my_utils.h"
 #include "run/player_controller.h"
-#include "common/scene_refs.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

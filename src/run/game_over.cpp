@@ -16,10 +16,10 @@
 #include "run/game_manager.h"
 
 #include "common/canvas_reference.h"
-#include "sounds/music.h"
-#include "run/player_controller.h"
 #include "common/scene_refs.h"
+#include "run/player_controller.h"
 #include "run/spawn_manager.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

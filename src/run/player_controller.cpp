@@ -21,9 +21,9 @@
 #include "run/bird_flight.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
-#include "sounds/music.h"
 #include "run/spawn_manager.h"
 #include "run/wings.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

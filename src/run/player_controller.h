@@ -2,12 +2,12 @@
 #include <array>
 #include <memory>
 
+#include "common/colors.h"
 #include "platform/core/behaviour.h"
-#include "run/bird_flight.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/routine/routine.h"
-#include "common/colors.h"
+#include "run/bird_flight.h"
 
 namespace plumora {
 

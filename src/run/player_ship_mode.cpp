@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/anim/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time/clock.h"
-#include "sounds/music.h"
 #include "run/bird_flight.h"
 #include "run/player_controller.h"
-#include "common/scene_refs.h"
 #include "run/ship_direction_animation.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -1,12 +1,12 @@
 #include "sounds/music.h"
 
+#include "common/my_utils.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/random/random.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/clock.h"
-#include "common/my_utils.h"
 
 namespace plumora {
 

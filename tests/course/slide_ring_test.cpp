@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/physics_layers.h"
 #include "course/slide_ring.h"
 #include "course/slide_ring_collision.h"
 #include "course_scene.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "run/game_manager.h"
-#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

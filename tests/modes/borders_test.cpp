@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/physics_layers.h"
 #include "course/block_borders.h"
 #include "modes_scene.h"
 #include "platform/anim/animator.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/rigidbody.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_tuning.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/my_utils.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/stored_settings.h"
 #include "run/game_manager.h"
-#include "sounds/music.h"
-#include "common/my_utils.h"
 #include "run/player_controller.h"
+#include "sounds/music.h"
 #include "support/run_scene.h"
 
 namespace plumora::test {

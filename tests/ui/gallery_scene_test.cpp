@@ -6,9 +6,9 @@
 
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/rect_transform.h"
 #include "scenes/kit/lists.h"
 #include "support/scene_harness.h"
 

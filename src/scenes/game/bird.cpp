@@ -1,5 +1,8 @@
 #include <string>
 
+#include "common/bird_look.h"
+#include "common/physics_layers.h"
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/template.h"
@@ -8,14 +11,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "common/bird_look.h"
 #include "progress/main_game_manager.h"
-#include "common/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/wings.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {

@@ -1,5 +1,6 @@
 // The bird's parts for its special modes: the ship it turns into, the magnet's waves and
 // field, and the burst's streaks. Everything starts hidden; the modes show it.
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
@@ -10,7 +11,6 @@
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {

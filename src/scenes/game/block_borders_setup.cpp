@@ -2,13 +2,13 @@
 // region over the view's middle, and the two spiked bars waiting just beyond its edges.
 #include <string>
 
+#include "common/canvas_reference.h"
+#include "common/physics_layers.h"
 #include "course/block_borders.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "common/physics_layers.h"
 #include "scenes/game/course_pieces.h"
-#include "common/canvas_reference.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
 

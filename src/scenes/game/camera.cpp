@@ -1,3 +1,4 @@
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -5,7 +6,6 @@
 #include "run/camera_follow.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 
 namespace plumora::game_scene {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/theme.h"
 #include "course/four_circle.h"
 #include "course/four_circle_collision.h"
 #include "platform/core/engine.h"
@@ -12,7 +13,6 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 
 namespace plumora::game_scene {
 

@@ -1,18 +1,18 @@
 #include <string>
 
+#include "common/color_marks.h"
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_objects.h"
-#include "common/color_marks.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
 #include "scenes/kit/layout.h"
-#include "common/theme.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora::game_scene {

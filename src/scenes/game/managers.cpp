@@ -1,12 +1,12 @@
 #include <string>
 
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
 #include "run/spawn_manager.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 
 namespace plumora::game_scene {
 

@@ -1,5 +1,6 @@
 // The power-up pickups: the slow-motion badge four-circles put into the sky, and the combo
 // bubble. Both breathe gently, so they read as things to take and not as scenery.
+#include "common/theme.h"
 #include "course/combo_power_up.h"
 #include "course/slow_motion_collision_handler.h"
 #include "platform/anim/animator.h"
@@ -8,7 +9,6 @@
 #include "progress/power_up.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 #include "scenes/game/power_up_templates.h"
 #include "scenes/game/special_modes_parts.h"
 

@@ -2,6 +2,7 @@
 // its near half in front, so the bird visibly flies through it.
 #include <array>
 
+#include "common/theme.h"
 #include "course/arrows_animation.h"
 #include "course/ring.h"
 #include "course/up_down_trigger.h"
@@ -13,7 +14,6 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 
 namespace plumora::game_scene {
 

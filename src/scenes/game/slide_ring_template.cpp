@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/theme.h"
 #include "course/slide_ring.h"
 #include "course/slide_ring_collision.h"
 #include "platform/core/engine.h"
@@ -15,7 +16,6 @@
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
-#include "common/theme.h"
 
 namespace plumora::game_scene {
 

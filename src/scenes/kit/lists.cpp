@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_objects.h"
-#include "common/theme.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora::kit {

@@ -1,11 +1,11 @@
 #include "scenes/kit/toggle.h"
 
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_objects.h"
-#include "common/theme.h"
 
 namespace plumora::kit {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/theme.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/layout.h"
-#include "common/theme.h"
 
 namespace plumora {
 
