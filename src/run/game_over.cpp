@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
@@ -233,7 +234,7 @@ void GameManager::ReplayGame() {
   gamePaused = false;
   Time::SetTimeScale(1);
   if (PlayerController* bird = _pl.Get()) bird->DisableSlowMotionPowerUp();
-  LoadScene("Game");
+  LoadScene(scenes::kGame);
 }
 
 void GameManager::GoToMainMenu() {
@@ -241,7 +242,7 @@ void GameManager::GoToMainMenu() {
   if (NewHighScore(score)) StoreHighScore();
   gamePaused = false;
   Time::SetTimeScale(1);
-  LoadScene("Menu");
+  LoadScene(scenes::kMenu);
 }
 
 }  // namespace plumora

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/bird_look.h"
+#include "common/scene_names.h"
 #include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -65,7 +66,7 @@ void BuildStillLife(Engine& e) {
 }  // namespace
 
 void RegisterEmptyScene(Engine& engine) {
-  engine.RegisterScene("Empty", [](Engine& e) {
+  engine.RegisterScene(scenes::kEmpty, [](Engine& e) {
     GameObject* camera = e.CreateObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});

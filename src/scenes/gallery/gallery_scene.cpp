@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/bird_look.h"
+#include "common/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -187,6 +188,6 @@ void BuildGallery(Engine& e) {
 
 }  // namespace
 
-void RegisterGalleryScene(Engine& engine) { engine.RegisterScene("Gallery", BuildGallery); }
+void RegisterGalleryScene(Engine& engine) { engine.RegisterScene(scenes::kGallery, BuildGallery); }
 
 }  // namespace plumora

@@ -2,6 +2,7 @@
 
 #include "common/persistent_managers.h"
 #include "common/physics_layers.h"
+#include "common/scene_names.h"
 #include "course/block_borders.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
@@ -47,6 +48,6 @@ void BuildGameScene(Engine& engine) {
 
 }  // namespace
 
-void RegisterGameScene(Engine& engine) { engine.RegisterScene("Game", BuildGameScene); }
+void RegisterGameScene(Engine& engine) { engine.RegisterScene(scenes::kGame, BuildGameScene); }
 
 }  // namespace plumora
