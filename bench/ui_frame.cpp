@@ -14,51 +14,35 @@
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_mask.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_objects.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/kit/lists.h"
+#include "scenes/kit/widgets.h"
 #include "support/alloc_counter.h"
 
 namespace plumora {
 namespace {
 
-RectTransformDef Row(float fromTop) {
-  return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -fromTop}, .sizeDelta = {-40, 110}};
-}
-
-// A settings slider at the top and a scrolling list below it.
+// A settings slider at the top and a scrolling list below it, built with the screens' kit.
 void BuildMenu(Engine& e, Image*& gauge, Text*& fading) {
-  GameObject* canvas = CreateCanvas(e, "Canvas");
-  GameObject* slider = CreateUIObject(e, "Slider", canvas->transform(), {.anchoredPosition = {0, 800}, .sizeDelta = {800, 40}});
-  slider->AddComponent<Image>(ImageDef{.sprite = "art/ui/slider_track.svg", .sliceBorder = 20});
-  GameObject* fill = CreateUIObject(e, "Fill", slider->transform(), {.sizeDelta = {0, 0}});
-  fill->AddComponent<Image>(ImageDef{.sprite = "art/ui/slider_fill.svg", .sliceBorder = 20});
-  slider->AddComponent<Slider>(SliderDef{.fillRect = fill->GetComponent<RectTransform>()})
+  Transform& canvas = kit::BuildCanvas(e);
+  kit::AddSlider(canvas, {.name = "musicSlider", .place = kit::At(kit::kCentre, {0, 800}, {800, 40})})
       ->onValueChanged.AddListener([](float v) { benchmark::DoNotOptimize(v); });
-
-  GameObject* view = CreateUIObject(e, "List", canvas->transform(), {.anchoredPosition = {0, -200}, .sizeDelta = {900, 1200}});
-  view->AddComponent<Image>();
-  view->AddComponent<RectMask>();
-  auto* content = CreateUIObject(e, "Content", view->transform(),
-                                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 40 * 120}})
-                      ->GetComponent<RectTransform>();
-  view->AddComponent<ScrollView>(ScrollViewDef{.content = content});
-  for (int i = 0; i < 40; ++i) {
-    GameObject* row = CreateUIObject(e, "Row", content->transform(), Row(120.0f * static_cast<float>(i)));
-    row->AddComponent<Image>(ImageDef{.sprite = "art/ui/panel.svg", .sliceBorder = 48});
-    row->AddComponent<Button>()->onClick.AddListener([] {});
-    CreateUIObject(e, "Icon", row->transform(), {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {70, 0}, .sizeDelta = {80, 80}})
-        ->AddComponent<Image>(ImageDef{.sprite = "art/ui/powerups/burst_power_2.svg"});
-    CreateUIObject(e, "Title", row->transform(), Stretched(20))
-        ->AddComponent<Text>(TextDef{.text = "Power-up " + std::to_string(i), .fontSize = 40});
-  }
-  gauge = CreateUIObject(e, "Gauge", canvas->transform(), {.anchoredPosition = {-400, 880}, .sizeDelta = {120, 120}})
-              ->AddComponent<Image>(ImageDef{.sprite = "art/ui/powerups/burst_recharge_5.svg", .fillMethod = FillMethod::Radial360});
-  fading = CreateUIObject(e, "Highscore", canvas->transform(), {.anchoredPosition = {0, 700}, .sizeDelta = {800, 80}})
-               ->AddComponent<Text>(TextDef{.text = "Highscore: 1'000", .fontSize = 50});
+  kit::AddScrollList(canvas, {.name = "List", .place = kit::At(kit::kCentre, {0, -200}, {900, 1200}), .rows = 40,
+                              .rowHeight = 110, .spacing = 10},
+                     [](Transform& row, int i) {
+                       row.gameObject().AddComponent<Image>(ImageDef{.sprite = "art/ui/panel.svg", .sliceBorder = 48});
+                       row.gameObject().AddComponent<Button>()->onClick.AddListener([] {});
+                       kit::AddImage(row, "Icon", kit::At(kit::kLeft, {70, 0}, kit::Square(80)),
+                                     "art/ui/powerups/burst_power_2.svg", {}, {});
+                       kit::AddLabel(row, "Title", Stretched(20), "Power-up " + std::to_string(i), {.fontSize = 40});
+                     });
+  gauge = kit::AddImage(canvas, "Gauge", kit::At(kit::kCentre, {-400, 880}, kit::Square(120)),
+                        "art/ui/powerups/burst_recharge_5.svg", {}, {.fillMethod = FillMethod::Radial360});
+  fading = kit::AddLabel(canvas, "Highscore", kit::At(kit::kCentre, {0, 700}, {800, 80}), "Highscore: 1'000",
+                         {.fontSize = 50});
 }
 
 void BM_MenuFrameWithADraggedSlider(benchmark::State& state) {

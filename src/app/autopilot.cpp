@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "run/bird_flight.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
@@ -26,17 +27,31 @@ namespace {
 
 using namespace game_tuning;
 
-// The ship is pushed up at 14.6 units/s^2 while held and sinks at 14.7 when let go.
-constexpr float kShipRise = 14.6f;
-constexpr float kShipSink = 14.7f;
 // A mine is passed this far above or below its middle (its 0.3 radius and the bird's).
 constexpr float kMineDodge = 1.25f;
 constexpr int kShipFinger = 7;
-// The ship flies at 6 units/s, climbs and sinks no faster than 10 and keeps 1 unit inside
-// the view's edges.
-constexpr float kShipSpeed = 6;
-constexpr float kShipMaxSpeed = 10;
-constexpr float kShipEdge = 4;
+
+// How the ship flies, from the bird's own definitions: the held finger's push against the
+// ship's gravity (planned a little short, rounded down to a tenth: a press pushes nothing
+// in its first frame, while the touch has only begun), the speed limit, and the margin
+// inside the view's edges.
+struct ShipFlight {
+  float rise = 0;
+  float sink = 0;
+  float speed = 0;
+  float maxSpeed = bird_flight::kMaxVelocityY;
+  float edge = 0;
+};
+
+float TenthBelow(float value) { return std::floor(value * 10) / 10; }
+
+ShipFlight ShipOf(const PlayerController& bird) {
+  const float sink = bird_flight::kShipGravityScale * -kGravity.y;
+  return {.rise = TenthBelow(bird_flight::kShipThrust.y / kBirdMass - sink),
+          .sink = TenthBelow(sink),
+          .speed = bird.shipSpeed,
+          .edge = -PlayerController::downPoint.y - bird_flight::kShipEdgeMargin};
+}
 
 bool Showing(const Ref<GameObject>& panel) {
   const GameObject* p = panel.Get();
@@ -50,7 +65,7 @@ const Button* ReviveButton(Engine& engine, AutopilotSightings& seen) {
   seen.buttons.clear();
   engine.FindObjectsOfType(seen.buttons);
   for (const Button* b : seen.buttons) {
-    if (b->gameObject().Name() == "Revive") return b;
+    if (b->gameObject().Name() == "ReviveButtonPressed") return b;
   }
   return nullptr;
 }
@@ -107,14 +122,15 @@ const std::vector<Hazard>& Hazards(const Engine& engine, float x, AutopilotSight
 }
 
 // Push while the mark is beyond the distance the ship needs to stop.
-bool ShipPush(float y, float vy, float mark) {
-  const float stopping = vy * std::fabs(vy) / (2 * (vy > 0 ? kShipSink : kShipRise));
+bool ShipPush(const ShipFlight& ship, float y, float vy, float mark) {
+  const float stopping = vy * std::fabs(vy) / (2 * (vy > 0 ? ship.sink : ship.rise));
   return mark - y - stopping > 0;
 }
 
 // How long the ship, steered to `mark` after one first frame with the finger down or up,
 // flies before it touches a hazard; none within the look-ahead.
-std::optional<float> ShipHit(Vec2 at, float vy, float mark, bool firstPush, const std::vector<Hazard>& hazards) {
+std::optional<float> ShipHit(const ShipFlight& ship, Vec2 at, float vy, float mark, bool firstPush,
+                             const std::vector<Hazard>& hazards) {
   constexpr float kDt = 1.0f / 60;
   constexpr float kLookAhead = 1.0f;
   constexpr float kMargin = 0.1f;
@@ -123,10 +139,10 @@ std::optional<float> ShipHit(Vec2 at, float vy, float mark, bool firstPush, cons
       const Vec2 d{at.x - (h.at.x + h.velocity.x * t), at.y - (h.at.y + h.velocity.y * t)};
       if (d.x * d.x + d.y * d.y < (h.reach + kMargin) * (h.reach + kMargin)) return t;
     }
-    const bool push = t == 0 ? firstPush : ShipPush(at.y, vy, mark);
-    vy = std::clamp(vy + (push ? kShipRise : -kShipSink) * kDt, -kShipMaxSpeed, kShipMaxSpeed);
-    at.y = std::clamp(at.y + vy * kDt, -kShipEdge, kShipEdge);
-    at.x += kShipSpeed * kDt;
+    const bool push = t == 0 ? firstPush : ShipPush(ship, at.y, vy, mark);
+    vy = std::clamp(vy + (push ? ship.rise : -ship.sink) * kDt, -ship.maxSpeed, ship.maxSpeed);
+    at.y = std::clamp(at.y + vy * kDt, -ship.edge, ship.edge);
+    at.x += ship.speed * kDt;
   }
   return std::nullopt;
 }
@@ -172,13 +188,14 @@ void Autopilot::BeginFrame() {
   if (ship) {
     const std::optional<float> mark = ShipMark(engine, at.x, at.y, seen_);
     if (!mark) return;
-    bool push = ShipPush(at.y, vy, *mark);
+    const ShipFlight flight = ShipOf(*bird);
+    bool push = ShipPush(flight, at.y, vy, *mark);
     // Steering that runs into a mine or a rock turns round when the other way keeps clear
     // longer.
     const std::vector<Hazard>& hazards = Hazards(engine, at.x, seen_);
-    const auto hit = ShipHit({at.x, at.y}, vy, *mark, push, hazards);
+    const auto hit = ShipHit(flight, {at.x, at.y}, vy, *mark, push, hazards);
     if (hit) {
-      const auto other = ShipHit({at.x, at.y}, vy, *mark, !push, hazards);
+      const auto other = ShipHit(flight, {at.x, at.y}, vy, *mark, !push, hazards);
       if (!other || *other > *hit) push = !push;
     }
     if (push && !holding_) input_.Press(kShipFinger, ScreenCentre());
@@ -186,7 +203,8 @@ void Autopilot::BeginFrame() {
     holding_ = push;
     return;
   }
-  const BirdState state{.x = at.x, .y = at.y, .vy = vy, .speed = bird->move ? bird->GetMovementSpeed() : 0};
+  const BirdState state{
+      .x = at.x, .y = at.y, .vy = vy, .speed = bird->move ? bird->GetMovementSpeed() : 0, .flap = bird->jumpValue};
   const Aim aim = AimAhead(*bird, state, *spawner).value_or(Aim{});
   const bool tap = AvoidHazards(state, ShouldTap(state, aim), Hazards(engine, at.x, seen_));
   if (tap) input_.Tap(ScreenCentre());

@@ -12,6 +12,7 @@
 #include "course/ring.h"
 #include "course/slide_ring.h"
 #include "platform/core/game_object.h"
+#include "run/bird_flight.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 #include "scenes/game/game_tuning.h"
@@ -28,7 +29,8 @@ constexpr float kGravity = 9.81f * kBirdGravityScale;
 // to work at both ends.
 constexpr float kTapDelayMin = 0.0f;
 constexpr float kTapDelayMax = 0.02f;
-constexpr float kMaxFall = 10.0f;
+// The bird falls no faster than its own limit.
+constexpr float kMaxFall = bird_flight::kMaxVelocityY;
 constexpr float kFrame = 1.0f / 60;
 constexpr float kStep = 1.0f / 120;
 // Within this time of a crossing the pilot plans its last flap; before it, it hovers.
@@ -64,7 +66,7 @@ float Fall(float y, float v, float t) {
 // Height at time t after now, with one flap at `tapAt` (none if negative).
 float HeightAt(const BirdState& s, float tapAt, float t) {
   if (tapAt < 0 || t <= tapAt) return Fall(s.y, s.vy, t);
-  return Fall(Fall(s.y, s.vy, tapAt), kJumpValue, t - tapAt);
+  return Fall(Fall(s.y, s.vy, tapAt), s.flap, t - tapAt);
 }
 
 // Up to two flaps from now: the first at `first`, the second at `second` (none if negative).
@@ -75,7 +77,7 @@ struct Flaps {
 
 float HeightAt(const BirdState& s, Flaps f, float t) {
   if (f.second < 0 || t <= f.second) return HeightAt(s, f.first, t);
-  return Fall(HeightAt(s, f.first, f.second), kJumpValue, t - f.second);
+  return Fall(HeightAt(s, f.first, f.second), s.flap, t - f.second);
 }
 
 // The bird leaving the view at the top or the bottom comes back at the other edge and arms
@@ -92,9 +94,9 @@ bool LeavesView(const BirdState& s, Flaps f, float until) {
   if (f.first < 0 || f.first >= until) return strays(s.y, s.vy, until);
   if (strays(s.y, s.vy, f.first)) return true;
   const float y1 = HeightAt(s, f.first, f.first);
-  if (f.second < 0 || f.second >= until) return strays(y1, kJumpValue, until - f.first);
-  if (strays(y1, kJumpValue, f.second - f.first)) return true;
-  return strays(HeightAt(s, f, f.second), kJumpValue, until - f.second);
+  if (f.second < 0 || f.second >= until) return strays(y1, s.flap, until - f.first);
+  if (strays(y1, s.flap, f.second - f.first)) return true;
+  return strays(HeightAt(s, f, f.second), s.flap, until - f.second);
 }
 
 // A gliding line turns back at its limits.

@@ -18,6 +18,8 @@ struct BirdState {
   float vy = 0;
   /// Forward speed, units per second.
   float speed = 0;
+  /// The vertical speed a flap sets: the bird's own `jumpValue`.
+  float flap = 0;
 };
 
 /// Where the bird should be.

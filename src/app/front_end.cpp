@@ -18,6 +18,7 @@
 #include "platform/render/sdl_window.h"
 #include "platform/render/window_loop.h"
 #include "platform/ui/ui_system.h"
+#include "sounds/game_sounds.h"
 
 namespace plumora {
 
@@ -33,6 +34,8 @@ std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
 }  // namespace
 
 void AddFrontEndModules(Engine& engine, const Options& options) {
+  // The sound device converts every registered clip as it opens.
+  RegisterGameSounds();
   std::unique_ptr<RenderTarget> target;
   if (options.headless) {
     auto scripted = std::make_unique<ScriptedInput>();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/physics_layers.h"
+#include "common/scene_refs.h"
 #include "course/course_refs.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
@@ -10,10 +12,8 @@
 #include "platform/physics/collision2d.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <cstddef>
 
+#include "common/colors.h"
 #include "platform/log/assert.h"
 #include "platform/random/random.h"
-#include "run/colors.h"
 
 namespace plumora {
 

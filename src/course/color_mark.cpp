@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "common/color_marks.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/color_marks.h"
 
 namespace plumora {
 namespace {

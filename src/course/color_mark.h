@@ -1,6 +1,6 @@
 #pragma once
+#include "common/colors.h"
 #include "platform/core/handle.h"
-#include "run/colors.h"
 
 namespace plumora {
 

@@ -1,9 +1,9 @@
 #include "course/course_refs.h"
 
+#include "common/colors.h"
 #include "platform/core/game_object.h"
 #include "progress/power_up.h"
 #include "progress/power_ups_manager.h"
-#include "run/colors.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
 

@@ -1,5 +1,6 @@
 #include "course/four_circle_collision.h"
 
+#include "common/physics_layers.h"
 #include "course/color_mark.h"
 #include "course/course_refs.h"
 #include "course/four_circle.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "common/colors.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/routine/routine.h"
-#include "run/colors.h"
 
 namespace plumora {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "common/colors.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "run/colors.h"
 
 namespace plumora {
 

@@ -5,7 +5,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/time/clock.h"
 #include "run/game_manager.h"
-#include "run/music.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -8,7 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random/random.h"
 #include "platform/render/particle_system.h"
-#include "run/music.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

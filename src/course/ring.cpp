@@ -1,5 +1,6 @@
 #include "course/ring.h"
 
+#include "common/physics_layers.h"
 #include "course/color_mark.h"
 #include "course/course_refs.h"
 #include "platform/core/game_object.h"
@@ -10,10 +11,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "common/colors.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "run/colors.h"
 #include "run/spawnable_behaviour.h"
 
 namespace plumora {

@@ -1,5 +1,6 @@
 #include "course/slide_ring_collision.h"
 
+#include "common/physics_layers.h"
 #include "course/course_refs.h"
 #include "course/slide_ring.h"
 #include "platform/core/game_object.h"
@@ -9,10 +10,9 @@
 #include "platform/time/clock.h"
 #include "run/camera_follow.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -6,7 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/random/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/music.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

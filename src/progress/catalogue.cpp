@@ -1,12 +1,13 @@
 #include "progress/catalogue.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/assets.h"
 #include "platform/log/log.h"
 
 namespace plumora {
@@ -51,11 +52,11 @@ PowerUpSprites ReadPowerUpSprites(const Json& entry) {
 
 /// Every entry of the list under `key` in `file`, or none after one error line.
 template <typename T>
-std::vector<T> Load(const std::filesystem::path& file, const char* key, T (*read)(const Json&)) {
+std::vector<T> Load(std::string_view file, const char* key, T (*read)(const Json&)) {
   try {
-    std::ifstream in(file);
-    if (!in) throw BadEntry("cannot open it");
-    Json root = Json::parse(in);
+    const std::optional<std::string> text = Assets::Read(file);
+    if (!text) throw BadEntry("cannot open it");
+    Json root = Json::parse(*text);
     OnlyKeys(root, {key});
     const Json& list = root.at(key);
     if (!list.is_array()) throw BadEntry(std::string("\"") + key + "\" is not a list");
@@ -63,20 +64,16 @@ std::vector<T> Load(const std::filesystem::path& file, const char* key, T (*read
     for (const Json& entry : list) out.push_back(read(entry));
     return out;
   } catch (const std::exception& error) {
-    Log::Error(Log::Format("progress: catalogue {0} is unusable ({1}); it is left empty", file.string(), error.what()));
+    Log::Error(Log::Format("progress: catalogue {0} is unusable ({1}); it is left empty", Assets::Where(file), error.what()));
     return {};
   }
 }
 
 }  // namespace
 
-std::filesystem::path CatalogueFile(std::string_view name) {
-  return std::filesystem::path(PLUMORA_ASSET_DIR) / "catalogue" / name;
-}
-
-std::vector<Skin> LoadSkins(const std::filesystem::path& file) { return Load(file, "skins", &ReadSkin); }
-std::vector<Level> LoadLevels(const std::filesystem::path& file) { return Load(file, "levels", &ReadLevel); }
-std::vector<PowerUpSprites> LoadPowerUpSprites(const std::filesystem::path& file) {
+std::vector<Skin> LoadSkins(std::string_view file) { return Load(file, "skins", &ReadSkin); }
+std::vector<Level> LoadLevels(std::string_view file) { return Load(file, "levels", &ReadLevel); }
+std::vector<PowerUpSprites> LoadPowerUpSprites(std::string_view file) {
   return Load(file, "powerUpSprites", &ReadPowerUpSprites);
 }
 

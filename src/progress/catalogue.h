@@ -1,7 +1,7 @@
 #pragma once
 // The design data of the progress store: the skin and level catalogues and the power-up
-// pictures, kept as JSON under assets/catalogue/ so designers edit them without code.
-#include <filesystem>
+// pictures, kept as JSON under assets/catalogue/ so designers edit them without code. Files
+// are named as the asset reader names them (relative to the asset root).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,19 +39,15 @@ struct Level {
   std::string levelDescription{};
 };
 
-/// `name` inside assets/catalogue/.
-std::filesystem::path CatalogueFile(std::string_view name);
-
 /// The skins of `file` ({"skins": [{"cost", "unlocked", "complete", "dead_complete", "wings"?}]}).
 /// A file that cannot be read, or holds anything else, gives an empty catalogue after an
 /// error line.
-std::vector<Skin> LoadSkins(const std::filesystem::path& file = CatalogueFile("skins.json"));
+std::vector<Skin> LoadSkins(std::string_view file = "catalogue/skins.json");
 /// The levels of `file` ({"levels": [{"unlocked", "levelDone", "levelDescription"}]}), read
 /// as strictly as the skins.
-std::vector<Level> LoadLevels(const std::filesystem::path& file = CatalogueFile("levels.json"));
+std::vector<Level> LoadLevels(std::string_view file = "catalogue/levels.json");
 /// The power-up pictures of `file` ({"powerUpSprites": [[level 0, level 1, ...], ...]}, one
 /// list per power-up in EPowerUps order), read as strictly as the skins.
-std::vector<PowerUpSprites> LoadPowerUpSprites(
-    const std::filesystem::path& file = CatalogueFile("powerup_sprites.json"));
+std::vector<PowerUpSprites> LoadPowerUpSprites(std::string_view file = "catalogue/powerup_sprites.json");
 
 }  // namespace plumora

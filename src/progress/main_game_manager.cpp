@@ -5,7 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
-#include "run/music.h"
+#include "sounds/music.h"
 
 namespace plumora {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/ui/image.h"
 #include "progress/power_up.h"
 #include "progress/power_ups_manager.h"
-#include "run/music.h"
 #include "run/player_controller.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -1,9 +1,14 @@
 // The scoring side of the run: score, combo multiplier and badge, coins.
 #include "run/game_manager.h"
 
+#include "common/canvas_reference.h"
+
 #include <string>
 
+#include "common/color_marks.h"
+#include "common/my_utils.h"
 #include "common/saturating.h"
+#include "common/scene_refs.h"
 #include "common/settings_keys.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -16,12 +21,9 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/camera_follow.h"
-#include "run/color_marks.h"
 #include "run/materials.h"
-#include "run/music.h"
-#include "run/my_utils.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "sounds/music.h"
 
 namespace plumora {
 
@@ -32,8 +34,8 @@ constexpr int kSpeedUpEnd = 180;
 constexpr float kSpeedUpAmount = 0.1f;
 /// Combo words stay up this long.
 constexpr float kComboWordSeconds = 2.5f;
-/// The badge moves this far for each digit the score gains.
-constexpr float kBadgeShiftPerDigit = 10;
+/// The badge moves this far for each digit the score gains: 10 points.
+constexpr float kBadgeShiftPerDigit = 10 * kCanvasUnitsPerPoint;
 /// The flame badge: black for the first combo since a reset, fire colours after it.
 constexpr Color kSmokeFlame{0, 0, 0, 1};
 constexpr Color kFireFlame{1, 201.0f / 255.0f, 0, 1};

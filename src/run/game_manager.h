@@ -132,7 +132,7 @@ class GameManager : public Behaviour {
   /// Shows the badge with "X" + `points` and plays its pop.
   void ActivateCircleMultiplierAndUpdate();
   void DeactivareCircleMultiplier();
-  /// Moves the badge `mult` × 10 units right.
+  /// Moves the badge `mult` × 10 points right.
   void MoveCircleMultiplierToRight(int mult);
   bool isGameOver() const;
   bool isGamePaused() const;
@@ -160,7 +160,8 @@ class GameManager : public Behaviour {
   bool NewHighScore(int compareScore) const;
   /// Timed routine on real time: counts `field` up from `initialValue` to `endValue`.
   Routine IncreasingValueAnimation(float time, float initialValue, float endValue, Ref<Text> field);
-  /// The double-coin button: the click sound, then the rewarded video is asked for.
+  /// The double-coin button: the click sound. The rewarded video it asks for comes with the
+  /// video service, which the game does not have yet; until then the button only clicks.
   void DoubleCoinButtonPressed();
   /// Credits the run's coins a second time (after the double-coin video).
   void DoubleCoin();
@@ -177,6 +178,8 @@ class GameManager : public Behaviour {
   void Start() override;
 
  private:
+  /// The revive's placing of the bird: before its obstacle, with the record sound.
+  void PlaceRevivedBird(PlayerController& bird);
   Vec3 BirdPosition() const;
   void StoreHighScore();
   void PlaceNormalCoinObject(float x);

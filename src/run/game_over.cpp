@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "common/scene_names.h"
 #include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "run/game_manager.h"
-#include "run/music.h"
+
+#include "common/canvas_reference.h"
+#include "common/scene_refs.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
 #include "run/spawn_manager.h"
+#include "sounds/music.h"
 
 namespace plumora {
 
@@ -115,13 +118,20 @@ void GameManager::RevivePLayer() {
   alreadyRevived = true;
   Time::SetTimeScale(1);
   SetActive(revivePanel, false);
-  PlayerController* bird = _pl.Get();
-  if (bird == nullptr) return;
-  bird->move = true;
+  // Without a bird there is nobody to place, but the revive still ends frozen behind the
+  // continue panel, so the run is never left playing with its panels half shown.
+  if (PlayerController* bird = _pl.Get()) PlaceRevivedBird(*bird);
+  SetPlaying(pausePlayButton, blackBackgroungd, false);
+  SetActive(continue_panel_revived, true);
+  gamePaused = true;
+  Time::SetTimeScale(0);
+}
 
-  const Vec3 at = bird->transform().Position();
+void GameManager::PlaceRevivedBird(PlayerController& bird) {
+  bird.move = true;
+  const Vec3 at = bird.transform().Position();
   float x = at.x - kReviveGap;
-  if (bird->IsInShipMode()) {
+  if (bird.IsInShipMode()) {
     x = at.x - kShipReviveGap;
   } else if (SpawnManager* spawner = SpawnManager::instance.Get(); spawner != nullptr && spawner->lastDequeuedObject) {
     x = spawner->lastDequeuedObject->transform().Position().x - kReviveGap;
@@ -130,16 +140,12 @@ void GameManager::RevivePLayer() {
     Log::Warning("No obstacle to revive before!");
   }
   if (diedBecauseOfObstacle == kDiedInSlideRing) x -= kSlideRingExtraGap;
-  bird->transform().SetPosition({x, 0, at.z});
+  bird.transform().SetPosition({x, 0, at.z});
 
   if (Music* music = Music::instance.Get()) {
-    music->PlayRecordSound(bird->transform().Position());
-    if (bird->IsInShipMode()) music->PlayShipFly();
+    music->PlayRecordSound(bird.transform().Position());
+    if (bird.IsInShipMode()) music->PlayShipFly();
   }
-  SetPlaying(pausePlayButton, blackBackgroungd, false);
-  SetActive(continue_panel_revived, true);
-  gamePaused = true;
-  Time::SetTimeScale(0);
 }
 
 bool GameManager::IsAlreadyRevived() const { return alreadyRevived; }
@@ -203,7 +209,10 @@ void GameManager::InactivateDoubleCoinButton() {
   SetActive(doubleCoinVideoButton, false);
 }
 
-float GameManager::CoinDigitsOffset() const { return -10.0f * static_cast<float>(DecimalDigits(newCollectedCoins)) - 10; }
+float GameManager::CoinDigitsOffset() const {
+  // 10 points further left per digit of the coins, and 10 more.
+  return (-10.0f * static_cast<float>(DecimalDigits(newCollectedCoins)) - 10) * kCanvasUnitsPerPoint;
+}
 
 void GameManager::PlaceNormalCoinObject(float x) {
   GameObject* coins = normalCoinObject.Get();
@@ -232,7 +241,7 @@ void GameManager::ReplayGame() {
   gamePaused = false;
   Time::SetTimeScale(1);
   if (PlayerController* bird = _pl.Get()) bird->DisableSlowMotionPowerUp();
-  LoadScene("Game");
+  LoadScene(scenes::kGame);
 }
 
 void GameManager::GoToMainMenu() {
@@ -240,7 +249,7 @@ void GameManager::GoToMainMenu() {
   if (NewHighScore(score)) StoreHighScore();
   gamePaused = false;
   Time::SetTimeScale(1);
-  LoadScene("Menu");
+  LoadScene(scenes::kMenu);
 }
 
 }  // namespace plumora

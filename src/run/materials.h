@@ -2,10 +2,10 @@
 #include <array>
 #include <memory>
 
+#include "common/colors.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/render/material.h"
-#include "run/colors.h"
 
 namespace plumora {
 

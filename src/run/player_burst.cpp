@@ -9,8 +9,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "run/burst_slider.h"
-#include "run/music.h"
 #include "run/player_controller.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -18,26 +18,21 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
+#include "run/bird_flight.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
-#include "run/music.h"
 #include "run/spawn_manager.h"
 #include "run/wings.h"
+#include "sounds/music.h"
 
 namespace plumora {
 
 namespace {
 
-// The bird's speed limits: it never races backwards or forwards out of the player's
-// control, falls no faster than the player can react to, and a rim knock cannot spin it.
-constexpr float kMinVelocityX = -1.5f;
-constexpr float kMaxVelocityX = 2.4f;
-constexpr float kMaxVelocityY = 10;
-constexpr float kMaxAngularVelocity = 140;
+using namespace bird_flight;
+
 /// The pull that drops the bird off screen after a death while time runs.
 constexpr Vec2 kDeathForce{0, -3};
-/// In ship mode the bird stays this far inside the screen's edges.
-constexpr float kShipEdgeMargin = 1;
 /// Inside a slide ring the bird trembles this far about the tube's height: it looks
 /// sucked along rather than glued.
 constexpr float kVacuumJitter = 0.1f;

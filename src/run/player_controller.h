@@ -2,11 +2,12 @@
 #include <array>
 #include <memory>
 
+#include "common/colors.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/routine/routine.h"
-#include "run/colors.h"
+#include "run/bird_flight.h"
 
 namespace plumora {
 
@@ -107,7 +108,7 @@ class PlayerController : public Behaviour {
   Vec3 fp{};
   Vec3 lp{};
   /// Forward speed while in ship mode.
-  float shipSpeed = 6;
+  float shipSpeed = bird_flight::kShipSpeed;
   /// The blocking borders (scene-set; they arrive with the blocking-border obstacles).
   Ref<BlockBorders> blockBorders;
   /// The camera's effects profile (special modes: slow motion).

@@ -7,8 +7,8 @@
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
-#include "run/music.h"
 #include "run/player_controller.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

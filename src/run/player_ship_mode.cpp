@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/anim/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time/clock.h"
-#include "run/music.h"
+#include "run/bird_flight.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
 #include "run/ship_direction_animation.h"
+#include "sounds/music.h"
 
 namespace plumora {
 
 namespace {
-/// The ship's own gravity scale: it sinks as soon as the finger lifts.
-constexpr float kShipGravityScale = 1.5f;
-/// The push of a held finger, per physics step.
-constexpr Vec2 kShipThrust{0, 1100};
+using namespace bird_flight;
+
 /// Seconds to turn upright, and until the leaving ship's picture hides.
 constexpr float kUprightSeconds = 1;
 constexpr float kShipHideDelay = 1.5f;

@@ -3,15 +3,15 @@
 // itself, with a stronger glow over the scene.
 #include <string>
 
+#include "common/scene_refs.h"
 #include "course/course_refs.h"
 #include "course/four_circle.h"
 #include "platform/render/post_processing.h"
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/music.h"
 #include "run/player_controller.h"
-#include "run/scene_refs.h"
+#include "sounds/music.h"
 
 namespace plumora {
 

@@ -14,8 +14,8 @@ struct PoolObject {
   /// Copies made at the spawner's first frame, so that play never has to make one.
   int numInstances = 0;
 
-  /// Makes every copy of `template_` carry pool index `id` in its ISpawnable. A copy
-  /// without one is logged as "Error: no ISpawnable component found!".
+  /// Makes every copy of `template_` carry pool index `id` in its ISpawnable. A template
+  /// whose copies have none is logged once, now, as "Error: no ISpawnable component found!".
   void SetTemplateID(int id);
   /// True when the pool has a template to copy.
   bool HasTemplate() const { return template_.IsSet(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/physics_layers.h"
 #include "course/color_line.h"
 #include "course/course_refs.h"
 #include "course/four_circle.h"
@@ -15,7 +16,6 @@
 #include "platform/random/random.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 
 namespace plumora {

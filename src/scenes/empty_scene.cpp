@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "common/bird_look.h"
+#include "common/scene_names.h"
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -21,8 +24,9 @@ void BuildStillLife(Engine& e) {
   sky->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load("art/scenery/bg_tile.svg"),
                                                       .renderer = {.sortingLayer = -1}});
 
-  const auto ringColor = Material::Create({.name = "LightBlue", .color = Color::Hex(0x3FD0FF)});
-  const auto wingColor = Material::Create({.name = "Pink", .color = Color::Hex(0xFF4F9A)});
+  const Theme& theme = GetTheme();
+  const auto ringColor = Material::Create({.name = "LightBlue", .color = theme.Of(Colors::LightBlue)});
+  const auto wingColor = Material::Create({.name = "Pink", .color = theme.Of(Colors::Pink)});
   GameObject* ring = e.CreateObject("Ring");
   ring->transform().SetPosition({0, -1.2f, 0});
   ring->AddComponent<SpriteRenderer>(SpriteRendererDef{
@@ -32,16 +36,14 @@ void BuildStillLife(Engine& e) {
 
   GameObject* bird = e.CreateObject("Bird");
   bird->transform().SetPosition({0, -1.0f, 0});
-  GameObject* backWing = e.CreateObject("Back Wing", &bird->transform());
-  backWing->transform().SetLocalPosition({-0.06f, 0.10f, 0});
-  backWing->transform().SetLocalRotation(20);
-  backWing->AddComponent<SpriteRenderer>(SpriteRendererDef{
-      .sprite = Sprite::Load("art/bird/wing.svg"), .renderer = {.material = wingColor, .orderInLayer = -1}});
-  bird->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load("art/skins/classic.svg")});
-  GameObject* frontWing = e.CreateObject("Front Wing", &bird->transform());
-  frontWing->transform().SetLocalPosition({-0.11f, -0.06f, 0});
-  frontWing->AddComponent<SpriteRenderer>(SpriteRendererDef{
-      .sprite = Sprite::Load("art/bird/wing.svg"), .renderer = {.material = wingColor, .orderInLayer = 1}});
+  for (const WingPlacement* at : {&kBackWing, &kFrontWing}) {
+    GameObject* wing = e.CreateObject(at->overBody ? "Front Wing" : "Back Wing", &bird->transform());
+    wing->transform().SetLocalPosition(at->offset);
+    wing->transform().SetLocalRotation(at->rotation);
+    wing->AddComponent<SpriteRenderer>(SpriteRendererDef{
+        .sprite = Sprite::Load(kDefaultWingPicture), .renderer = {.material = wingColor, .orderInLayer = at->overBody ? 1 : -1}});
+  }
+  bird->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load(kDefaultSkinPicture)});
 
   const auto glowBlend = Material::Create({.name = "Glow", .blend = BlendMode::Additive});
   GameObject* glow = e.CreateObject("Glow");
@@ -53,7 +55,7 @@ void BuildStillLife(Engine& e) {
       .startLifetime = {0.8f, 1.6f},
       .startSpeed = {0.3f, 0.9f},
       .startSize = {0.15f, 0.35f},
-      .startColor = Color::Hex(0xFFD23F),
+      .startColor = theme.Of(Colors::Yellow),
       .colorOverLifetime = fadeOut,
       .shape = ParticleShape::Circle,
       .shapeRadius = 0.4f,
@@ -64,7 +66,7 @@ void BuildStillLife(Engine& e) {
 }  // namespace
 
 void RegisterEmptyScene(Engine& engine) {
-  engine.RegisterScene("Empty", [](Engine& e) {
+  engine.RegisterScene(scenes::kEmpty, [](Engine& e) {
     GameObject* camera = e.CreateObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});

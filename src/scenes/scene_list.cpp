@@ -1,7 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/empty_scene.h"
-#include "scenes/gallery_scene.h"
+#include "scenes/gallery/gallery_scene.h"
 #include "scenes/game/game_scene.h"
 
 namespace plumora {

@@ -40,7 +40,8 @@ void CourseGuide::Step() {
     return;
   }
   circle_.Reset();
-  const BirdState state{.x = at.x, .y = at.y, .vy = body_.Velocity().y, .speed = bird_.GetMovementSpeed()};
+  const BirdState state{
+      .x = at.x, .y = at.y, .vy = body_.Velocity().y, .speed = bird_.GetMovementSpeed(), .flap = bird_.jumpValue};
   const Aim aim = AimAhead(bird_, state, spawner_).value_or(Aim{});
   if (FourCircle* circle = next != nullptr && next->ActiveSelf() ? next->GetComponent<FourCircle>() : nullptr) {
     circle_ = next;

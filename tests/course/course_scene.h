@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora {
 

@@ -2,23 +2,23 @@
 
 #include <set>
 
+#include "common/physics_layers.h"
 #include "course/color_deal.h"
 #include "course/four_circle.h"
 #include "course/four_circle_collision.h"
 #include "course/four_color_line.h"
 #include "course/four_color_line_collision.h"
+#include "course/slow_motion_collision_handler.h"
 #include "course_scene.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/random/random.h"
-#include "run/game_manager.h"
-#include "run/physics_layers.h"
-#include "run/player_controller.h"
-#include "run/spawn_manager.h"
-#include "course/slow_motion_collision_handler.h"
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
 #include "progress/power_ups_manager.h"
+#include "run/game_manager.h"
+#include "run/player_controller.h"
+#include "run/spawn_manager.h"
 #include <vector>
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/physics_layers.h"
 #include "course/ring.h"
 #include "course_scene.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/physics_layers.h"
 #include "course/slide_ring.h"
 #include "course/slide_ring_collision.h"
 #include "course_scene.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
 
@@ -31,6 +31,7 @@ class SlideRings : public CourseScene {
 
 TEST_F(SlideRings, TheTubePullsTheBirdThroughScoresAndGoesBackWithANewHeight) {
   SlideRing& tube = PaintedTube(1.0f);
+  ASSERT_FALSE(tube.coins.empty());
   EXPECT_EQ(tube.currentColorState, bird().currentColorState);
   const float speed = bird().GetMovementSpeed();
   const Colors colour = bird().currentColorState;
@@ -40,13 +41,19 @@ TEST_F(SlideRings, TheTubePullsTheBirdThroughScoresAndGoesBackWithANewHeight) {
   EXPECT_FLOAT_EQ(bird().vacuumHeight, 1.0f);
   EXPECT_FLOAT_EQ(bird().GetMovementSpeed(), speed + SlideRingCollision::kVacuumBoost);
   EXPECT_EQ(tube.transform().Child(SlideRing::kEntryTriggerChild).gameObject().Layer(), kPassedLayer);
-  HoldLevel(1.0f, 0.6);
+  for (int frame = 0; frame < 30 && bird().enteredVacuum; ++frame) HoldLevel(1.0f, kStep);
   EXPECT_FALSE(bird().enteredVacuum);
   EXPECT_FLOAT_EQ(bird().GetMovementSpeed(), speed);
   EXPECT_EQ(manager().score, 1);
   EXPECT_EQ(manager().points, 1);  // no combo point
   EXPECT_NE(bird().currentColorState, colour);
-  Seconds(0.4);
+  // The pull took the bird through every coin of the tube.
+  EXPECT_EQ(manager().newCollectedCoins, static_cast<int>(tube.coins.size()));
+  Seconds(0.1);
+  EXPECT_FALSE(tube.coins.front()->ActiveSelf()) << "the first coin taken is put away";
+  Seconds(0.3);
+  // Back in its pool, the tube shows its coins again for its next use.
+  for (const Ref<GameObject>& coin : tube.coins) EXPECT_TRUE(coin->ActiveSelf());
   EXPECT_FALSE(tube.gameObject().ActiveSelf());
   EXPECT_FALSE(tube.playerEnteredVacuum);
   EXPECT_EQ(tube.transform().Child(SlideRing::kEntryTriggerChild).gameObject().Layer(), kDefaultLayer);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/colors.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
-#include "run/colors.h"
 
 namespace plumora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/physics_layers.h"
 #include "course/block_borders.h"
 #include "modes_scene.h"
 #include "platform/anim/animator.h"
@@ -9,7 +10,6 @@
 #include "platform/physics/rigidbody.h"
 #include "progress/power_up.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_tuning.h"
 
@@ -23,7 +23,7 @@ class Borders : public ModesScene {
     ClearCourse();
   }
   BlockBorders& borders() { return *bird().blockBorders.Get(); }
-  std::string Counter() { return TextOf("BorderFlaps"); }
+  std::string Counter() { return TextOf("counterText"); }
   /// The bird climbs out of the top of the view: it comes back at the bottom edge.
   void LeaveAtTheTop() {
     PutBirdAt(-PlayerController::downPoint.y - 0.05f, 4);
@@ -54,10 +54,10 @@ class Borders : public ModesScene {
 };
 
 TEST_F(Borders, LeavingTheViewArmsThemAndComingBackClosesTheBars) {
-  EXPECT_FALSE(Shown("BorderWarning"));
+  EXPECT_FALSE(Shown("warningSignObject"));
   LeaveAtTheTop();
   EXPECT_TRUE(borders().checkBorders);
-  EXPECT_TRUE(Shown("BorderWarning"));
+  EXPECT_TRUE(Shown("warningSignObject"));
   EXPECT_EQ(Log::Count(LogLevel::Info, "Check for Borders"), 1);
   EXPECT_TRUE(BarsOpen());
   ComeBackIn();
@@ -94,7 +94,7 @@ TEST_F(Borders, FlapsCountDownAndTheLastOneOpensTheBars) {
     }
     EXPECT_TRUE(BarsOpen());
     EXPECT_FALSE(borders().bordersActive);
-    EXPECT_FALSE(Shown("BorderWarning"));
+    EXPECT_FALSE(Shown("warningSignObject"));
     EXPECT_EQ(borders().bordersAnimator->CurrentStateName(), "Opening");
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "Number of flaps needed: " + std::to_string(c.needed)));
   }
@@ -108,7 +108,7 @@ TEST_F(Borders, AtTheTopLevelTheyNeverArm) {
   Flap();
   EXPECT_FALSE(borders().checkBorders);
   EXPECT_FALSE(borders().bordersActive);
-  EXPECT_FALSE(Shown("BorderWarning"));
+  EXPECT_FALSE(Shown("warningSignObject"));
   EXPECT_EQ(Log::Count(LogLevel::Info, "Check for Borders"), 0);
   EXPECT_EQ(borders().numOfFlaps, 0);
 }

@@ -3,7 +3,7 @@
 // be cleared, power-up levels bought, a ship zone placed, the bird held at a height, and
 // fingers put down, dragged and lifted.
 #include "platform/core/math.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora {
 

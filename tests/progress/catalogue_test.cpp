@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/assets.h"
 #include "platform/log/log.h"
 #include "progress/catalogue.h"
 #include "support/temp_dir.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool IsArt(const SpriteAsset& sprite) {
   return sprite.starts_with("art/") &&
-         std::filesystem::is_regular_file(std::filesystem::path(PLUMORA_ASSET_DIR) / sprite);
+         Assets::Read(sprite).has_value();
 }
 
 TEST(Catalogues, ShippedSkinsHaveTheirArtAndTheDefaultSkinIsFree) {
@@ -70,16 +71,16 @@ TEST(Catalogues, AnUnusableFileGivesAnEmptyCatalogueAndOneErrorLine) {
     SCOPED_TRACE(name);
     std::ofstream(dir / "skins.json", std::ios::trunc) << content;
     Log::ClearCapture();
-    EXPECT_TRUE(LoadSkins(dir / "skins.json").empty());
+    EXPECT_TRUE(LoadSkins((dir / "skins.json").string()).empty());
     ASSERT_EQ(Log::Captured().size(), 1u);
     EXPECT_TRUE(Log::Captured()[0].text.starts_with("progress: catalogue " + (dir / "skins.json").string()));
   }
   Log::ClearCapture();
-  EXPECT_TRUE(LoadSkins(dir / "missing.json").empty());
+  EXPECT_TRUE(LoadSkins((dir / "missing.json").string()).empty());
   EXPECT_EQ(Log::Captured().size(), 1u);
 
   std::ofstream(dir / "skins.json", std::ios::trunc) << std::string(R"({"skins": [{)") + valid + "}]}";
-  std::vector<Skin> one = LoadSkins(dir / "skins.json");
+  std::vector<Skin> one = LoadSkins((dir / "skins.json").string());
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].cost, 5);
   EXPECT_TRUE(one[0].wings.empty());

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "common/my_utils.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/stored_settings.h"
 #include "run/game_manager.h"
-#include "run/music.h"
-#include "run/my_utils.h"
 #include "run/player_controller.h"
-#include "run_scene.h"
+#include "sounds/music.h"
+#include "support/run_scene.h"
 
 namespace plumora::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "run/game_manager.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
-#include "run_scene.h"
 #include "scenes/game/game_tuning.h"
+#include "support/run_scene.h"
 
 namespace plumora::test {
 namespace {

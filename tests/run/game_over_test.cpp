@@ -13,7 +13,7 @@
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora::test {
 namespace {
@@ -43,10 +43,10 @@ TEST_F(EndOfRun, GameOverStopsTimeAndOffersTheReviveOnce) {
   EXPECT_EQ(Time::TimeScale(), 0);
   EXPECT_TRUE(manager().gameOver);
   EXPECT_TRUE(manager().gamePaused);
-  EXPECT_TRUE(Shown("RevivePanel"));
-  EXPECT_TRUE(Shown("Dim"));
-  EXPECT_FALSE(Shown("Pause"));
-  EXPECT_FALSE(Shown("Skip"));
+  EXPECT_TRUE(Shown("revivePanel"));
+  EXPECT_TRUE(Shown("blackBackgroungd"));
+  EXPECT_FALSE(Shown("pausePlayButton"));
+  EXPECT_FALSE(Shown("reviveSkip"));
   EXPECT_EQ(Played("explosion"), 1);
 }
 
@@ -56,16 +56,16 @@ TEST_F(EndOfRun, TheOfferCountsDownFiveRealSecondsThenShowsThePanel) {
   manager().GameOver();
   std::vector<std::string> counts;
   double skipShownAfter = 0;
-  while (Shown("RevivePanel") && Time::UnscaledElapsed() - start < 10) {
-    if (counts.empty() || counts.back() != TextOf("Counter")) counts.push_back(TextOf("Counter"));
-    if (skipShownAfter == 0 && Shown("Skip")) skipShownAfter = Time::UnscaledElapsed() - start;
+  while (Shown("revivePanel") && Time::UnscaledElapsed() - start < 10) {
+    if (counts.empty() || counts.back() != TextOf("reviveCounter")) counts.push_back(TextOf("reviveCounter"));
+    if (skipShownAfter == 0 && Shown("reviveSkip")) skipShownAfter = Time::UnscaledElapsed() - start;
     Frames();
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
   EXPECT_NEAR(skipShownAfter, 3.0, kStep + 1e-6);
   EXPECT_NEAR(Time::UnscaledElapsed() - start, 5.0, kStep + 1e-6);
-  EXPECT_EQ(TextOf("Counter"), "0");
-  EXPECT_TRUE(Shown("GameOverPanel"));
+  EXPECT_EQ(TextOf("reviveCounter"), "0");
+  EXPECT_TRUE(Shown("gameOverPanel"));
   EXPECT_EQ(Time::TimeScale(), 0);
   EXPECT_EQ(bird().transform().Position(), at);  // frozen all along
 }
@@ -83,29 +83,45 @@ TEST_F(EndOfRun, ReviveStandsTheBirdSixUnitsBeforeItsObstacleUntilATap) {
     manager().diedBecauseOfObstacle = c.diedBecauseOfObstacle;
     manager().GameOver();
     Frames(10);
-    Click("Revive");
+    Click("ReviveButtonPressed");
     EXPECT_EQ(bird().transform().Position().x, 20 - c.gap);
     EXPECT_EQ(bird().transform().Position().y, 0);
     EXPECT_FALSE(manager().gameOver);
     EXPECT_TRUE(manager().gamePaused);
     EXPECT_TRUE(manager().alreadyRevived);
     EXPECT_EQ(Time::TimeScale(), 0);
-    EXPECT_TRUE(Shown("ContinuePanel"));
-    EXPECT_FALSE(Shown("RevivePanel"));
+    EXPECT_TRUE(Shown("continue_panel_revived"));
+    EXPECT_FALSE(Shown("revivePanel"));
     EXPECT_EQ(Played("record"), 1);
 
     Frames(30);  // frozen until the tap
     EXPECT_EQ(bird().transform().Position().x, 20 - c.gap);
     EXPECT_EQ(bird().transform().Position().y, 0);
 
-    Click("ContinuePanel");
+    Click("continue_panel_revived");
     EXPECT_FALSE(manager().gamePaused);
     EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown("ContinuePanel"));
-    EXPECT_TRUE(Shown("Pause"));
+    EXPECT_FALSE(Shown("continue_panel_revived"));
+    EXPECT_TRUE(Shown("pausePlayButton"));
     Frames(5);
     EXPECT_GT(bird().transform().Position().x, 20 - c.gap);
   }
+}
+
+// Without a bird to place, the revive still ends frozen behind the continue panel, as
+// with one: nothing is left half played.
+TEST_F(EndOfRun, AReviveWithoutABirdStillWaitsBehindTheContinuePanel) {
+  manager().GameOver();
+  Frames(10);
+  manager()._pl = nullptr;
+  Click("ReviveButtonPressed");
+  EXPECT_FALSE(manager().gameOver);
+  EXPECT_TRUE(manager().gamePaused);
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(Shown("blackBackgroungd"));
+  EXPECT_FALSE(Shown("pausePlayButton"));
+  EXPECT_TRUE(Shown("continue_panel_revived"));
+  EXPECT_FALSE(Shown("revivePanel"));
 }
 
 TEST_F(EndOfRun, ASecondDeathSkipsTheOfferAndFallsForASecond) {
@@ -115,14 +131,14 @@ TEST_F(EndOfRun, ASecondDeathSkipsTheOfferAndFallsForASecond) {
   manager().PauseGame();  // the continue tap
   Frames(5);
   manager().GameOver();
-  EXPECT_FALSE(Shown("RevivePanel"));
+  EXPECT_FALSE(Shown("revivePanel"));
   EXPECT_EQ(Time::TimeScale(), 1);
   const float y = bird().transform().Position().y;
   Seconds(0.9);
   EXPECT_LT(bird().transform().Position().y, y);
-  EXPECT_FALSE(Shown("GameOverPanel"));
+  EXPECT_FALSE(Shown("gameOverPanel"));
   Seconds(0.2);
-  EXPECT_TRUE(Shown("GameOverPanel"));
+  EXPECT_TRUE(Shown("gameOverPanel"));
   EXPECT_EQ(Time::TimeScale(), 0);
 }
 
@@ -138,22 +154,22 @@ TEST_F(EndOfRun, TheHighScoreIsStoredOnlyWhenBeaten) {
     Load();
     manager().SetScore(c.score);
     ToGameOverPanel();
-    EXPECT_TRUE(Shown("GameOverPanel"));
+    EXPECT_TRUE(Shown("gameOverPanel"));
     EXPECT_EQ(StoredSettings::GetInt("Highscore", -1), c.best);
-    EXPECT_EQ(TextOf("FinalScore"), std::to_string(c.score));
-    EXPECT_EQ(TextOf("FinalBest"), std::to_string(c.best));
+    EXPECT_EQ(TextOf("score_GameOver_Ref"), std::to_string(c.score));
+    EXPECT_EQ(TextOf("highScore_GameOver_Ref"), std::to_string(c.best));
     EXPECT_EQ(MainGameManager::instance->GetNewHighScoreHome(), c.score > c.stored);
   }
 }
 
 TEST_F(EndOfRun, TheCoinCountMovesByItsDigits) {
-  for (const auto& [coins, x] : {std::pair{7, -20.0f}, std::pair{12, -30.0f}}) {
+  for (const auto& [coins, x] : {std::pair{7, -60.0f}, std::pair{12, -90.0f}}) {
     Load();
     manager().GotCoin(coins);
     ToGameOverPanel();
     EXPECT_EQ(manager().normalCoinObject->GetComponent<RectTransform>()->anchoredPosition.x, x);
-    EXPECT_EQ(TextOf("FinalCoins"), std::to_string(coins));
-    EXPECT_FALSE(Shown("DoubleCoins"));
+    EXPECT_EQ(TextOf("newCollectedCoin_Ref"), std::to_string(coins));
+    EXPECT_FALSE(Shown("doubleCoinVideoButton"));
   }
 }
 
@@ -165,28 +181,28 @@ TEST_F(EndOfRun, DoubleCoinsCreditTheRunsCoinsOnceMore) {
   EXPECT_EQ(StoredSettings::GetInt("currency", 0), stored + 6);
   EXPECT_EQ(manager().newCollectedCoins, 6);
   Seconds(1.1);
-  EXPECT_EQ(TextOf("FinalCoins"), "12");
+  EXPECT_EQ(TextOf("newCollectedCoin_Ref"), "12");
 }
 
 TEST_F(EndOfRun, PauseTogglesTimeAndThePanel) {
-  Click("Pause");
+  Click("pausePlayButton");
   EXPECT_TRUE(manager().gamePaused);
   EXPECT_EQ(Time::TimeScale(), 0);
-  EXPECT_TRUE(Shown("PausePanel"));
+  EXPECT_TRUE(Shown("pause_Panel"));
   const float x = bird().transform().Position().x;
   Frames(10);
   EXPECT_EQ(bird().transform().Position().x, x);
-  Click("Resume");
+  Click("PauseGame");
   EXPECT_FALSE(manager().gamePaused);
   EXPECT_EQ(Time::TimeScale(), 1);
-  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_FALSE(Shown("pause_Panel"));
   EXPECT_EQ(Played("ui_sound"), 2);
 }
 
 TEST_F(EndOfRun, ReplayLoadsAFreshRun) {
   manager().SetScore(12);
   ToGameOverPanel();
-  Click("Replay");
+  Click("ReplayGame");
   Frames();
   EXPECT_EQ(engine().ActiveScene(), "Game");
   EXPECT_EQ(manager().score, 0);

@@ -8,7 +8,7 @@
 #include "progress/main_game_manager.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora::test {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(Scoring, ThreeCleanPassesScoreTwoThreeFourAndShowX4) {
     EXPECT_EQ(gm.score, expected);
   }
   EXPECT_EQ(TextOf("Points"), "X4");
-  EXPECT_EQ(TextOf("Score"), "9");
+  EXPECT_EQ(TextOf("scoreText_UI"), "9");
   EXPECT_TRUE(gm.fireCombo->ActiveSelf());
   // Only the third combo (points 4) plays the long-combo sound; the second and third fire.
   EXPECT_EQ(Played("birdOnFireFinalComboScore_Sfx"), 1);
@@ -65,7 +65,7 @@ TEST_F(Scoring, TheFirstComboAfterAResetIsSmokeTheNextFire) {
   }
 }
 
-TEST_F(Scoring, TheBadgeMovesTenUnitsPerNewScoreDigit) {
+TEST_F(Scoring, TheBadgeMovesTenPointsPerNewScoreDigit) {
   GameManager& gm = manager();
   const float start = BadgeX(gm);
   struct Step {
@@ -74,7 +74,7 @@ TEST_F(Scoring, TheBadgeMovesTenUnitsPerNewScoreDigit) {
     float shift;
   };
   // 8 -> 9 keeps one digit; 9 -> 10 gains one; 99 -> 101 another; 999 -> 1001 another.
-  for (const Step& s : {Step{8, 1, 0}, Step{9, 1, 10}, Step{99, 2, 20}, Step{999, 2, 30}}) {
+  for (const Step& s : {Step{8, 1, 0}, Step{9, 1, 30}, Step{99, 2, 60}, Step{999, 2, 90}}) {
     gm.SetScore(s.setScore);
     gm.points = s.points;
     gm.UpdateScore();
@@ -120,11 +120,11 @@ TEST_F(Scoring, CoinsAreStoredAtOnceAndShownGrouped) {
   StoredSettings::SetInt("currency", 12340);
   Load();
   Seconds(0.5);  // the coin sequence counts from the game's start: begin clear of it
-  EXPECT_EQ(TextOf("Coins"), "12'340");
+  EXPECT_EQ(TextOf("currencyInGameText"), "12'340");
   manager().GotCoin(5);
   EXPECT_EQ(manager().newCollectedCoins, 5);
   EXPECT_EQ(StoredSettings::GetInt("currency", 0), 12345);
-  EXPECT_EQ(TextOf("Coins"), "12'345");
+  EXPECT_EQ(TextOf("currencyInGameText"), "12'345");
   manager().GotCoin();
   EXPECT_EQ(StoredSettings::GetInt("currency", 0), 12346);
   EXPECT_EQ(Played("coin_audio_0"), 1);

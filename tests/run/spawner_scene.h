@@ -7,7 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/template.h"
 #include "run/i_spawnable.h"
-#include "run_scene.h"
+#include "support/run_scene.h"
 
 namespace plumora {
 

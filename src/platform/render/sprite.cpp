@@ -3,12 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/core/assets.h"
 #include "platform/log/log.h"
 
 namespace plumora {
@@ -102,14 +103,12 @@ Sprite::Sprite(std::uint32_t id, std::string name, std::string svg, const Sprite
 
 const Sprite* Sprite::Load(std::string_view path, const SpriteDef& def) {
   if (const Sprite* known = Find(path, def)) return known;
-  std::ifstream file(std::string(PLUMORA_ASSET_DIR) + "/" + std::string(path), std::ios::binary);
-  std::ostringstream bytes;
-  if (file) bytes << file.rdbuf();
-  if (!file || bytes.str().empty()) {
+  std::optional<std::string> svg = Assets::Read(path);
+  if (!svg || svg->empty()) {
     Log::Error("render: cannot read sprite " + std::string(path));
     return Shelve(path, std::string(), def);
   }
-  return Shelve(path, bytes.str(), def);
+  return Shelve(path, std::move(*svg), def);
 }
 
 const Sprite* Sprite::FromSvg(std::string_view name, std::string_view svg, const SpriteDef& def) {

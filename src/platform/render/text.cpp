@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/assets.h"
 #include "platform/log/log.h"
 
 namespace plumora {
@@ -35,14 +36,20 @@ class FontShelf {
       }
       started_ = true;
     }
-    const std::string path = std::string(PLUMORA_FONT_DIR) +
-                             (weight == FontWeight::Bold ? "/Comfortaa-Bold.ttf" : "/Comfortaa-Regular.ttf");
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (font == nullptr) Log::Error("render: cannot open font " + path + ": " + TTF_GetError());
+    const char* file = weight == FontWeight::Bold ? "Comfortaa-Bold.ttf" : "Comfortaa-Regular.ttf";
+    TTF_Font* font = Open(file, size);
+    if (font == nullptr) Log::Error(std::string("render: cannot open font ") + file + ": " + TTF_GetError());
     return fonts_[key] = font;
   }
 
  private:
+  // The font from the assets' fonts/ (an installed game, a phone's package), else from the
+  // system's font directory (a developer's build).
+  static TTF_Font* Open(const char* file, int size) {
+    if (SDL_RWops* stream = Assets::Open(std::string("fonts/") + file)) return TTF_OpenFontRW(stream, 1, size);
+    return TTF_OpenFont((std::string(PLUMORA_FONT_DIR) + "/" + file).c_str(), size);
+  }
+
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   bool started_ = false;
 };

@@ -47,6 +47,9 @@ class Slider : public Selectable {
   bool WholeNumbers() const { return wholeNumbers_; }
   void SetWholeNumbers(bool wholeNumbers);
 
+  /// The fill's rectangle, or nullptr.
+  RectTransform* FillRect() const { return fillRect_.Get(); }
+
   /// Called with the new value each time it changes.
   UIEvent<float> onValueChanged;
 

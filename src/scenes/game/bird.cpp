@@ -1,5 +1,8 @@
 #include <string>
 
+#include "common/bird_look.h"
+#include "common/physics_layers.h"
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/template.h"
@@ -9,7 +12,6 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "progress/main_game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "run/wings.h"
 #include "scenes/game/game_parts.h"
@@ -22,28 +24,26 @@ using namespace game_tuning;
 
 namespace {
 
-constexpr const char* kDefaultSkin = "art/skins/classic.svg";
-constexpr const char* kDefaultWing = "art/bird/wing.svg";
-
 /// The selected skin's body and wing pictures (the classic bird without a progress store).
 std::pair<std::string, std::string> SkinPictures() {
   const MainGameManager* store = MainGameManager::instance.Get();
-  if (store == nullptr) return {kDefaultSkin, kDefaultWing};
+  if (store == nullptr) return {kDefaultSkinPicture, kDefaultWingPicture};
   const int selected = store->selectedSkin;
-  if (selected < 0 || static_cast<std::size_t>(selected) >= store->skins.size()) return {kDefaultSkin, kDefaultWing};
+  if (selected < 0 || static_cast<std::size_t>(selected) >= store->skins.size()) return {kDefaultSkinPicture, kDefaultWingPicture};
   const Skin& skin = store->skins[static_cast<std::size_t>(selected)];
-  return {skin.complete.empty() ? kDefaultSkin : skin.complete, skin.wings.empty() ? kDefaultWing : skin.wings};
+  return {skin.complete.empty() ? kDefaultSkinPicture : skin.complete, skin.wings.empty() ? kDefaultWingPicture : skin.wings};
 }
 
-SpriteRenderer* AddWing(GameObject& bird, const char* name, Vec3 offset, float rotation, int order,
-                        const std::string& sprite, const std::shared_ptr<Material>& material) {
+SpriteRenderer* AddWing(GameObject& bird, const char* name, const WingPlacement& at, const std::string& sprite,
+                        const std::shared_ptr<Material>& material) {
   GameObject* wing = bird.GetEngine().CreateObject(name, &bird.transform());
   wing->SetTag("Wings");
-  wing->transform().SetLocalPosition(offset);
-  wing->transform().SetLocalRotation(rotation);
+  wing->transform().SetLocalPosition(at.offset);
+  wing->transform().SetLocalRotation(at.rotation);
+  // The body is drawn at order 1, between the wings.
   auto* renderer = wing->AddComponent<SpriteRenderer>(
       SpriteRendererDef{.sprite = Sprite::Load(sprite),
-                        .renderer = {.material = material, .sortingLayer = kBirdSorting, .orderInLayer = order},
+                        .renderer = {.material = material, .sortingLayer = kBirdSorting, .orderInLayer = at.overBody ? 2 : 0},
                         .size = Vec2{kWingSize, kWingSize}});
   wing->AddComponent<Wings>();
   return renderer;
@@ -62,6 +62,7 @@ ParticleSystem* AddTrailEffect(GameObject& bird, const char* name, ParticleSyste
 std::shared_ptr<Material> Glow(Color color) { return Material::Create({.color = color, .blend = BlendMode::Additive}); }
 
 void BuildBird(GameObject& bird) {
+  const Theme& theme = GetTheme();
   Engine& engine = bird.GetEngine();
   bird.SetTag("Player");
   bird.SetLayer(kBirdLayer);
@@ -77,31 +78,31 @@ void BuildBird(GameObject& bird) {
   const auto start = static_cast<std::size_t>(kStartColor);
   const auto [body, wing] = SkinPictures();
 
-  SpriteRenderer* backWing = AddWing(bird, "WingBack", kBackWingOffset, kBackWingRotation, 0, wing, wingMaterials[start]);
+  SpriteRenderer* backWing = AddWing(bird, "WingBack", kBackWing, wing, wingMaterials[start]);
   GameObject* bodyObject = engine.CreateObject("Body", &bird.transform());
   bodyObject->AddComponent<SpriteRenderer>(SpriteRendererDef{
       .sprite = Sprite::Load(body), .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = 1},
       .size = Vec2{kBirdSpriteSize, kBirdSpriteSize}});
   SpriteRenderer* frontWing =
-      AddWing(bird, "WingFront", kFrontWingOffset, kFrontWingRotation, 2, wing, wingMaterials[start]);
+      AddWing(bird, "WingFront", kFrontWing, wing, wingMaterials[start]);
 
   ParticleSystem* smoke = AddTrailEffect(
       bird, "Smoke",
       {.sprite = Sprite::Load("art/fx/puff.svg"),
        .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = -1},
        .startLifetime = {0.45f, 0.7f}, .startSpeed = {0.3f, 0.7f}, .startSize = {0.16f, 0.26f},
-       .colorOverLifetime = Gradient::Constant(kGameColors[start]), .endSizeScale = 1.8f,
+       .colorOverLifetime = Gradient::Constant(theme.colors[start]), .endSizeScale = 1.8f,
        .shapeRadius = 0.08f, .shapeAngle = 18, .rateOverTime = kSmokeRate, .bloom = false});
   ParticleSystem* sparks = AddTrailEffect(
       bird, "Sparks",
       {.sprite = Sprite::Load("art/fx/spark.svg"),
-       .renderer = {.material = Glow(kSparkColor), .sortingLayer = kEffectsSorting},
+       .renderer = {.material = Glow(theme.spark), .sortingLayer = kEffectsSorting},
        .startLifetime = {0.25f, 0.45f}, .startSpeed = {1.0f, 2.2f}, .startSize = {0.08f, 0.16f},
        .endSizeScale = 0.3f, .shapeRadius = 0.1f, .shapeAngle = 35, .rateOverTime = kSparksRate});
   ParticleSystem* fire = AddTrailEffect(
       bird, "Fire",
       {.sprite = Sprite::Load("art/fx/flame.svg"),
-       .renderer = {.material = Glow(kFireColor), .sortingLayer = kBirdSorting, .orderInLayer = -1},
+       .renderer = {.material = Glow(theme.fire), .sortingLayer = kBirdSorting, .orderInLayer = -1},
        .startLifetime = {0.2f, 0.35f}, .startSpeed = {0.8f, 1.4f}, .startSize = {0.22f, 0.34f},
        .endSizeScale = 0.4f, .shapeRadius = 0.1f, .shapeAngle = 12, .rateOverTime = kFireRate});
 

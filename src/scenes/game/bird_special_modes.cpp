@@ -1,5 +1,6 @@
 // The bird's parts for its special modes: the ship it turns into, the magnet's waves and
 // field, and the burst's streaks. Everything starts hidden; the modes show it.
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
@@ -46,6 +47,7 @@ void AddShipAnimations(GameObject& ship) {
 }
 
 void AddShip(GameObject& bird, PlayerController& player) {
+  const Color fire = GetTheme().fire;
   GameObject& ship = AddChild(bird, "Ship", {}, 0, kNone);
   // Over the bird: the canopy is see-through, the hull covers the bird's feet.
   AddPicture(ship, "art/bird/ship.svg", kShipSpriteSize, kBirdSorting, 3);
@@ -59,7 +61,7 @@ void AddShip(GameObject& bird, PlayerController& player) {
       .sprite = Sprite::Load("art/fx/flame.svg"),
       .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = 2},
       .startLifetime = {0.15f, 0.3f}, .startSpeed = {2.0f, 3.2f}, .startSize = {0.14f, 0.24f},
-      .startColor = kFireColor, .colorOverLifetime = Gradient::Between(Color{1, 1, 1, 1}, Color{1, 1, 1, 0}),
+      .startColor = fire, .colorOverLifetime = Gradient::Between(Color{1, 1, 1, 1}, Color{1, 1, 1, 0}),
       .endSizeScale = 0.35f, .shapeRadius = 0.05f, .shapeAngle = 10, .rateOverTime = kShipExhaustRate});
   exhaust.SetActive(false);
   player.shipParticleSystem = &exhaust;

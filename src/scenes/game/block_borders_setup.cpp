@@ -2,11 +2,12 @@
 // region over the view's middle, and the two spiked bars waiting just beyond its edges.
 #include <string>
 
+#include "common/canvas_reference.h"
+#include "common/physics_layers.h"
 #include "course/block_borders.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "run/physics_layers.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
@@ -58,7 +59,7 @@ BlockBorders* BuildBlockBorders(Engine& engine, GameObject& camera) {
   GameObject* object = engine.CreateObject("BlockBorders", &camera.transform());
   // In the plane of the course, whatever the camera's distance.
   object->transform().SetLocalPosition({0, 0, -kCameraZ});
-  const float viewWidth = 2 * kCameraHalfHeight * kCanvasSize.x / kCanvasSize.y;
+  const float viewWidth = 2 * kCameraHalfHeight * kCanvasReference.x / kCanvasReference.y;
   object->AddComponent<BoxCollider2D>(Vec2{viewWidth, 2 * kBorderRegionHalfHeight}, ColliderDef{.isTrigger = true});
   auto* borders = object->AddComponent<BlockBorders>();
   borders->blockUp = &AddBar(*object, *borders, "BlockUp", 1);

@@ -1,3 +1,4 @@
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -15,7 +16,7 @@ GameObject* BuildCamera(Engine& engine) {
   camera->SetTag("MainCamera");
   camera->transform().SetPosition({kBirdStart.x + kCameraLeadX, 0, kCameraZ});
   camera->AddComponent<Camera>(CameraDef{.orthographicSize = kCameraHalfHeight,
-                                         .backgroundColor = kSky,
+                                         .backgroundColor = GetTheme().sky,
                                          .postProcessing = PostProcessingProfile::Create()});
   auto* follow = camera->AddComponent<CameraFollow>();
   follow->shakeAmt = kShakeAmount;

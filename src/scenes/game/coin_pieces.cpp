@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/physics_layers.h"
 #include "course/assimilate_coins.h"
 #include "course/coin_collect.h"
 #include "course/deadly_rocks.h"
@@ -11,7 +12,6 @@
 #include "course/planet_rotation.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "run/physics_layers.h"
 #include "scenes/game/coin_group_pieces.h"
 #include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/colors.h"
 #include "course/color_mark.h"
 #include "platform/core/engine.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/colors.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::game_scene {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/theme.h"
 #include "course/four_circle.h"
 #include "course/four_circle_collision.h"
 #include "platform/core/engine.h"
@@ -56,7 +57,7 @@ void BuildFourCircle(GameObject& root) {
     auto* collision = element.AddComponent<FourCircleCollision>();
     // Child 0: the burst of a hit; then the mark on the arc's middle.
     GameObject& pop = AddChild(element, "Pop");
-    AddBurst(pop, "art/fx/spark.svg", 18, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.5f, kSparkColor);
+    AddBurst(pop, "art/fx/spark.svg", 18, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.5f, GetTheme().spark);
     pop.SetActive(false);
     collision->mark = AddMark(element, {}, kPartMarkSize, kCourseBackSorting, 1);
     circle->elements.push_back(&element);

@@ -28,9 +28,6 @@ Materials* BuildMaterials(Engine& engine);
 GameManager* BuildManagers(Engine& engine);
 /// The bird: body, two wings, combo effects, colour-change burst, physics.
 const Template& BirdTemplate();
-/// The canvas of the HUD and the panels. One canvas for both: the panels are its later
-/// children and so lie over the HUD, texts included.
-Transform& BuildCanvas(Engine& engine);
 /// The run's HUD, wired into the run manager; the bird gets the colour indicator's animator.
 void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerController& bird);
 /// The panels of the run's end and the pause menu over the HUD, wired into the run manager

@@ -1,18 +1,20 @@
 #include "scenes/game/game_scene.h"
 
+#include "common/persistent_managers.h"
+#include "common/physics_layers.h"
+#include "common/scene_names.h"
 #include "course/block_borders.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "run/game_manager.h"
-#include "run/physics_layers.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
-#include "scenes/game/persistent_managers.h"
 #include "scenes/game/scenery.h"
 #include "scenes/game/spawner_setup.h"
 #include "scenes/game/special_modes_parts.h"
+#include "scenes/kit/layout.h"
 
 namespace plumora {
 
@@ -37,13 +39,15 @@ void BuildGameScene(Engine& engine) {
   bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
   // The blocking borders frame the view from the camera (block_borders_setup.cpp).
   bird->blockBorders = game_scene::BuildBlockBorders(engine, *camera);
-  Transform& canvas = game_scene::BuildCanvas(engine);
+  // One canvas for the HUD and the panels: the panels are its later children and so lie
+  // over the HUD, texts included.
+  Transform& canvas = kit::BuildCanvas(engine);
   game_scene::BuildHud(engine, canvas, *manager, *bird);
   game_scene::BuildPanels(engine, canvas, *manager);
 }
 
 }  // namespace
 
-void RegisterGameScene(Engine& engine) { engine.RegisterScene("Game", BuildGameScene); }
+void RegisterGameScene(Engine& engine) { engine.RegisterScene(scenes::kGame, BuildGameScene); }
 
 }  // namespace plumora

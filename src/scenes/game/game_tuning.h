@@ -3,27 +3,10 @@
 // The numbers are chosen for an upright phone: the camera shows 10 units of height and
 // 5.625 of width, the bird is a little over half a unit across and flies right at 2.3
 // units a second, so the first obstacle (10 units ahead) is about four seconds away.
+#include "common/colors.h"
 #include "platform/core/math.h"
-#include "run/colors.h"
 
 namespace plumora::game_tuning {
-
-// ---- palette (assets/art/palette.json) -------------------------------------------------------
-/// The four colours by `Colors` index: clearly different hues that stay apart for the
-/// common colour-vision differences; each also has its shape mark.
-inline constexpr Color kGameColors[kColorCount] = {Color::Hex(0xFF4F9A), Color::Hex(0x3FD0FF),
-                                                   Color::Hex(0x9B5CFF), Color::Hex(0xFFD23F)};
-inline constexpr Color kSky = Color::Hex(0x12143A);
-inline constexpr Color kUiAccent = Color::Hex(0xFF8A3D);
-inline constexpr Color kUiSecondary = Color::Hex(0x5B6CFF);
-inline constexpr Color kUiSuccess = Color::Hex(0x34D27B);
-inline constexpr Color kUiHighlight = Color::Hex(0xFFE066);
-inline constexpr Color kUiTextDim = Color::Hex(0xB7B9E6);
-/// The dimming layer behind panels: the frozen scene stays visible, the panel reads first.
-inline constexpr Color kUiDim = Color::Hex(0x0E0F2A, 0.8f);
-/// Combo particles: fire and sparks in warm light.
-inline constexpr Color kFireColor = Color::Hex(0xFF8A3D);
-inline constexpr Color kSparkColor = Color::Hex(0xFFE066);
 
 // ---- camera ---------------------------------------------------------------------------
 /// Half the view's height in world units: 10 units tall leaves room for two ring pairs
@@ -45,8 +28,6 @@ inline constexpr Colors kStartColor = Colors::Pink;
 /// Radius of the bird's collider: the round body of every skin (0.275 units), so the bird
 /// dies only where it visibly touches something.
 inline constexpr float kBirdRadius = 0.275f;
-/// World size of the skin picture (its body circle fills about 0.55 of it).
-inline constexpr float kBirdSpriteSize = 0.8f;
 /// Gravity is 1.6 times the real one: with the flap below a tap lifts the bird 1.2 units
 /// and it falls back within 0.8 s, a rhythm of about one tap a second that feels light
 /// but not floaty.
@@ -65,16 +46,6 @@ inline constexpr float kBirdMass = 37.5f;
 inline constexpr float kBirdAngularDrag = 2.0f;
 /// The run starts with the bird at mid-height at the origin.
 inline constexpr Vec3 kBirdStart{0, 0, 0};
-
-// ---- wings (from the art guide: the shoulder pivot is the sprite's centre) ---------------
-/// World size of a wing sprite.
-inline constexpr float kWingSize = 0.6f;
-/// Back wing: behind the body, slightly raised and turned up.
-inline constexpr Vec3 kBackWingOffset{-0.06f, 0.10f, 0};
-inline constexpr float kBackWingRotation = 20.0f;
-/// Front wing: over the body, lower and level.
-inline constexpr Vec3 kFrontWingOffset{-0.11f, -0.06f, 0};
-inline constexpr float kFrontWingRotation = 0.0f;
 
 // ---- combo effects ------------------------------------------------------------------------
 /// Smoke puffs per second trailing the bird in the first combo stage: a visible wake that
@@ -97,60 +68,43 @@ inline constexpr int kCourseFrontSorting = 20;
 /// Bursts and sparks over everything in the world.
 inline constexpr int kEffectsSorting = 30;
 
-// ---- sound ----------------------------------------------------------------------------------
-/// The music sits under the effects, so a flap is always heard over it.
-inline constexpr float kMusicVolume = 0.6f;
-
 // ---- physics ---------------------------------------------------------------------------
 /// Gravity of the run's world: the real one; the bird's own scale makes it snappier.
 inline constexpr Vec2 kGravity{0, -9.81f};
 
 // ---- HUD and panels -------------------------------------------------------------------------
-// The UI is laid out on a 360 x 640 canvas, a phone's screen in points, scaled to the
-// window. On it the run's fixed steps read as intended: the multiplier badge moves 10
-// units per score digit, which is about half a digit of the score's font, just what a
-// centred score grows by on its right side.
-/// The canvas size the UI is laid out in.
-inline constexpr Vec2 kCanvasSize{360, 640};
-/// Score digits large enough to read while the eyes stay on the bird.
-inline constexpr int kScoreFontSize = 44;
-inline constexpr Vec2 kScorePosition{0, -58};
-inline constexpr Vec2 kScoreSize{220, 60};
+// Canvas units of the 1080 x 1920 reference. The run's steps in points (the multiplier
+// badge moves 10 points per score digit, kCanvasUnitsPerPoint each) read as intended
+// against these sizes: about half a digit of the score's font, what a centred score grows
+// by on its right side.
+inline constexpr Vec2 kScorePosition{0, -174};
+inline constexpr Vec2 kScoreSize{660, 180};
 /// The flame burns behind the score while a combo runs.
-inline constexpr Vec2 kFlamePosition{0, -52};
-inline constexpr Vec2 kFlameSize{84, 105};
+inline constexpr Vec2 kFlamePosition{0, -156};
+inline constexpr Vec2 kFlameSize{252, 315};
 /// The multiplier badge starts right of a one-digit score (the run moves it per digit).
-inline constexpr Vec2 kBadgePosition{46, -50};
-inline constexpr Vec2 kBadgeSize{48, 38};
-inline constexpr int kBadgeFontSize = 18;
+inline constexpr Vec2 kBadgePosition{138, -150};
+inline constexpr Vec2 kBadgeSize{144, 114};
+inline constexpr int kBadgeFontSize = 54;
 /// The pause button and the colour swatch sit in the top-left corner, away from the
 /// score, in easy reach of a left thumb; the coins in the top-right corner.
-inline constexpr Vec2 kPauseButtonPosition{32, -32};
-inline constexpr float kPauseButtonSize = 44;
-inline constexpr Vec2 kColorInfoPosition{84, -32};
-inline constexpr float kColorInfoSize = 36;
-inline constexpr Vec2 kCoinIconPosition{-28, -32};
-inline constexpr float kCoinIconSize = 26;
-inline constexpr Vec2 kCoinTextPosition{-46, -32};
-inline constexpr int kCoinFontSize = 20;
+inline constexpr Vec2 kPauseButtonPosition{96, -96};
+inline constexpr float kPauseButtonSize = 132;
+inline constexpr Vec2 kColorInfoPosition{252, -96};
+inline constexpr float kColorInfoSize = 108;
+/// The coin counter's row, its right end at the corner's margin.
+inline constexpr Vec2 kCoinCounterPosition{-45, -96};
+inline constexpr Vec2 kCoinCounterSize{573, 90};
+inline constexpr int kCoinFontSize = 60;
 /// Combo words pop up under the score, where they do not cover the course ahead.
-inline constexpr Vec2 kComboWordPosition{0, -118};
-inline constexpr Vec2 kComboWordSize{150, 40};
-inline constexpr int kComboWordFontSize = 20;
+inline constexpr Vec2 kComboWordPosition{0, -354};
+inline constexpr Vec2 kComboWordSize{450, 120};
+inline constexpr int kComboWordFontSize = 60;
 inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON FIRE!"};
-/// The panels: wide enough for the game-over numbers, narrow enough to leave the frozen
-/// scene visible around them.
-inline constexpr Vec2 kPanelSize{300, 330};
-inline constexpr int kPanelTitleFontSize = 30;
-inline constexpr int kPanelLabelFontSize = 16;
-inline constexpr int kPanelNumberFontSize = 34;
-inline constexpr Vec2 kPillButtonSize{150, 50};
-inline constexpr float kRoundButtonSize = 64;
 /// The revive countdown's big number.
-inline constexpr int kReviveCounterFontSize = 64;
+inline constexpr int kReviveCounterFontSize = 192;
 /// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
-inline constexpr Vec2 kCoinRowSize{110, 36};
-
+inline constexpr Vec2 kCoinRowSize{330, 108};
 
 // ---- course: the spawner and its obstacles ---------------------------------------------------
 // Measured against the bird: it is 0.55 units across, crosses 2.3 to 2.8 units a second,
@@ -212,6 +166,9 @@ inline constexpr float kSlideEntryX = -3.6f;
 inline constexpr float kSlideExitX = 1.4f;
 inline constexpr float kSlideOpening = 1.3f;
 inline constexpr float kSlideExitTriggerHeight = 14.0f;
+/// Coins along the tube, kCoinSpacing apart about its middle: 3 units of the 5 between
+/// the rings, clear of both.
+inline constexpr int kSlideCoins = 7;
 /// Shape marks on coloured parts: as large as each part allows.
 inline constexpr float kRingMarkSize = 0.34f;
 inline constexpr float kPartMarkSize = 0.32f;
@@ -431,20 +388,20 @@ inline constexpr float kBorderRegionHalfHeight = 3.5f;
 // ---- HUD of the special modes ---------------------------------------------------------------
 /// The burst gauge in the bottom-left corner and the slow-motion button in the bottom-right,
 /// under the right thumb; both clear of the flight band's middle and above the bottom
-/// border bar (32 units of the canvas), so a closed bar never hides them.
-inline constexpr Vec2 kBurstGaugePosition{44, 84};
-inline constexpr float kBurstGaugeSize = 64;
-inline constexpr int kBurstLabelFontSize = 12;
-inline constexpr Vec2 kSlowMotionButtonPosition{-46, 84};
-inline constexpr float kSlowMotionButtonSize = 72;
-inline constexpr int kSlowMotionCounterFontSize = 20;
+/// border bar (96 units of the canvas), so a closed bar never hides them.
+inline constexpr Vec2 kBurstGaugePosition{132, 252};
+inline constexpr float kBurstGaugeSize = 192;
+inline constexpr int kBurstLabelFontSize = 36;
+inline constexpr Vec2 kSlowMotionButtonPosition{-138, 252};
+inline constexpr float kSlowMotionButtonSize = 216;
+inline constexpr int kSlowMotionCounterFontSize = 60;
 /// The borders' warning sign with the flaps still needed, under the pause button.
-inline constexpr Vec2 kBorderSignPosition{32, -84};
-inline constexpr Vec2 kBorderSignSize{44, 38};
-inline constexpr int kBorderFlapsFontSize = 16;
+inline constexpr Vec2 kBorderSignPosition{96, -252};
+inline constexpr Vec2 kBorderSignSize{132, 114};
+inline constexpr int kBorderFlapsFontSize = 48;
 /// The ship's "hold to rise" hint low in the view, away from the lanes' gates.
-inline constexpr Vec2 kShipHintPosition{0, 128};
-inline constexpr float kShipHintHandSize = 56;
-inline constexpr int kShipHintFontSize = 18;
+inline constexpr Vec2 kShipHintPosition{0, 384};
+inline constexpr float kShipHintHandSize = 168;
+inline constexpr int kShipHintFontSize = 54;
 
 }  // namespace plumora::game_tuning

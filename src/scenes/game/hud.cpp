@@ -1,27 +1,26 @@
 #include <string>
 
+#include "common/color_marks.h"
+#include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_objects.h"
-#include "run/color_marks.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
-#include "scenes/game/ui_kit.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/widgets.h"
 
 namespace plumora::game_scene {
 
 using namespace game_tuning;
+using namespace kit;
 
 namespace {
-
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
 
 /// A quick swell and settle: the badge and the swatch say "changed" without a word.
 void AddPop(GameObject& object, const char* trigger, float peak) {
@@ -39,54 +38,47 @@ void AddPop(GameObject& object, const char* trigger, float peak) {
 
 }  // namespace
 
-Transform& BuildCanvas(Engine& engine) {
-  return CreateCanvas(engine, "Canvas", CanvasDef{.referenceResolution = kCanvasSize, .matchWidthOrHeight = 0.5f})
-      ->transform();
-}
-
 void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerController& bird) {
+  const Theme& theme = GetTheme();
   Transform& root = CreateUIObject(engine, "HUD", canvas, Stretched())->transform();
 
   // The flame burns behind the score while a combo runs.
-  Image* flame = AddImage(engine, root, "FireCombo", At(kTop, kFlamePosition, kFlameSize), "art/ui/combo_flame.svg");
-  manager.fireCombo = &flame->gameObject();
-  manager.scoreText_UI = AddLabel(engine, root, "Score", At(kTop, kScorePosition, kScoreSize), "0", kScoreFontSize);
+  manager.fireCombo = &AddImage(root, "fireCombo", At(kTop, kFlamePosition, kFlameSize), "art/ui/combo_flame.svg")->gameObject();
+  manager.scoreText_UI =
+      AddLabel(root, "scoreText_UI", At(kTop, kScorePosition, kScoreSize), "0", {.fontSize = theme.fonts.score});
 
-  Image* badge = AddImage(engine, root, "Multiplier", At(kTop, kBadgePosition, kBadgeSize),
-                          "art/ui/multiplier_badge.svg", kUiAccent);
-  badge->preserveAspect = false;
-  AddLabel(engine, badge->transform(), "Points", Stretched(), "X2", kBadgeFontSize);
+  Image* badge = AddImage(root, "circleMultiplierUI", At(kTop, kBadgePosition, kBadgeSize), "art/ui/multiplier_badge.svg",
+                          theme.accent, {});
+  AddLabel(badge->transform(), "Points", Stretched(), "X2", {.fontSize = kBadgeFontSize});
   AddPop(badge->gameObject(), "PlayCircleAnim", 1.35f);
   badge->gameObject().SetActive(false);
   manager.circleMultiplierUI = &badge->gameObject();
 
-  const auto start = static_cast<std::size_t>(kStartColor);
-  Image* swatch = AddImage(engine, root, "ColorInfo", At(kTopLeft, kColorInfoPosition, {kColorInfoSize, kColorInfoSize}),
-                           "art/ui/color_indicator.svg", kGameColors[start]);
-  AddImage(engine, swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(kStartColor));
+  Image* swatch = AddImage(root, "colorInfo", At(kTopLeft, kColorInfoPosition, Square(kColorInfoSize)),
+                           "art/ui/color_indicator.svg", theme.Of(kStartColor));
+  AddImage(swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(kStartColor));
   AddPop(swatch->gameObject(), "ColorChange", 1.3f);
   manager.colorInfo = swatch;
   bird.colorInfoAnimator = swatch->gameObject().GetComponent<Animator>();
 
-  AddImage(engine, root, "CoinIcon", At(kTopRight, kCoinIconPosition, {kCoinIconSize, kCoinIconSize}),
-           "art/ui/icon_coin.svg");
-  Text* coins = AddLabel(engine, root, "Coins",
-                         {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
-                          .anchoredPosition = kCoinTextPosition, .sizeDelta = {160, 30}},
-                         "0", kCoinFontSize, TextAnchor::MiddleRight);
-  manager.currencyInGameText = coins;
+  manager.currencyInGameText = AddCounter(root, {.name = "Currency",
+                                                 .place = {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
+                                                           .anchoredPosition = kCoinCounterPosition, .sizeDelta = kCoinCounterSize},
+                                                 .textName = "currencyInGameText",
+                                                 .iconRight = true,
+                                                 .style = {.fontSize = kCoinFontSize}});
 
-  Button* pause = AddRoundButton(engine, root, "Pause", At(kTopLeft, kPauseButtonPosition, {kPauseButtonSize, kPauseButtonSize}),
-                                 "art/ui/icon_pause.svg", kUiSecondary, [gm = Ref<GameManager>(&manager)] {
-                                   if (gm) gm->PauseGame();
-                                 });
-  manager.pausePlayButton = pause;
+  manager.pausePlayButton = AddRoundButton(root, {.name = "pausePlayButton",
+                                                  .place = At(kTopLeft, kPauseButtonPosition, Square(kPauseButtonSize)),
+                                                  .icon = "art/ui/icon_pause.svg",
+                                                  .onClick = [gm = Ref<GameManager>(&manager)] {
+                                                    if (gm) gm->PauseGame();
+                                                  }});
 
-  for (const char* word : kComboWords) {
-    Image* plate = AddImage(engine, root, std::string("Combo ") + word, At(kTop, kComboWordPosition, kComboWordSize),
-                            "art/ui/button_pill.svg", kUiAccent);
-    plate->preserveAspect = false;
-    AddLabel(engine, plate->transform(), "Word", Stretched(), word, kComboWordFontSize);
+  for (std::size_t i = 0; i < std::size(kComboWords); ++i) {
+    Image* plate = AddImage(root, "ComboTextImages." + std::to_string(i), At(kTop, kComboWordPosition, kComboWordSize),
+                            "art/ui/button_pill.svg", theme.accent, {});
+    AddLabel(plate->transform(), "Word", Stretched(), kComboWords[i], {.fontSize = kComboWordFontSize});
     plate->gameObject().SetActive(false);
     manager.ComboTextImages.push_back(plate);
   }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/theme.h"
 #include "platform/core/engine.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
@@ -11,7 +12,7 @@ namespace plumora::game_scene {
 
 std::shared_ptr<Material> ColorMaterial(int color, std::string_view use) {
   return Material::Create({.name = std::string(use) + " " + std::to_string(color),
-                           .color = game_tuning::kGameColors[color]});
+                           .color = GetTheme().colors[static_cast<std::size_t>(color)]});
 }
 
 Materials* BuildMaterials(Engine& engine) {

@@ -1,5 +1,6 @@
 // The power-up pickups: the slow-motion badge four-circles put into the sky, and the combo
 // bubble. Both breathe gently, so they read as things to take and not as scenery.
+#include "common/theme.h"
 #include "course/combo_power_up.h"
 #include "course/slow_motion_collision_handler.h"
 #include "platform/anim/animator.h"
@@ -51,7 +52,7 @@ GameObject& AddComboPickup(GameObject& parent, Vec3 at) {
   Breathe(picture);
   pickup.AddComponent<CircleCollider2D>(kComboPickupRadius, ColliderDef{.isTrigger = true});
   pickup.AddComponent<ComboPowerUp>()->comboParticleSystem =
-      AddBurst(AddChild(pickup, "Pop"), "art/fx/spark.svg", 16, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.4f, kFireColor);
+      AddBurst(AddChild(pickup, "Pop"), "art/fx/spark.svg", 16, {1.5f, 3.2f}, {0.1f, 0.22f}, 0.4f, GetTheme().fire);
   return pickup;
 }
 

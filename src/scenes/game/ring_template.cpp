@@ -2,6 +2,7 @@
 // its near half in front, so the bird visibly flies through it.
 #include <array>
 
+#include "common/theme.h"
 #include "course/arrows_animation.h"
 #include "course/ring.h"
 #include "course/up_down_trigger.h"
@@ -79,10 +80,10 @@ Ring& BuildRing(GameObject& root, const RingArt& art) {
   ring->downArrows = &AddArrows(hoop, "DownArrows", -1);
 
   GameObject& pop = AddChild(hoop, "ScorePop");
-  AddBurst(pop, "art/fx/spark.svg", 16, {1.5f, 3.0f}, {0.1f, 0.2f}, 0.45f, kSparkColor);
+  AddBurst(pop, "art/fx/spark.svg", 16, {1.5f, 3.0f}, {0.1f, 0.2f}, 0.45f, GetTheme().spark);
   pop.SetActive(false);
   GameObject& swish = AddChild(hoop, "SwishRing");
-  AddBurst(swish, "art/fx/shock_ring.svg", 3, {0.2f, 0.6f}, {0.8f, 1.4f}, 0.4f, kUiHighlight);
+  AddBurst(swish, "art/fx/shock_ring.svg", 3, {0.2f, 0.6f}, {0.8f, 1.4f}, 0.4f, GetTheme().highlight);
   swish.SetActive(false);
   ring->particleEffects = {&pop, &swish};
   return *ring;

@@ -1,8 +1,9 @@
 // The slide ring: two upright rings joined by a see-through tube. Children 0 to 3 are the
-// rings, the tube and its streaks; 4 and 5 the entry and exit triggers.
+// rings, the tube and its streaks; 4 and 5 the entry and exit triggers; 6 the tube's coins.
 #include <cmath>
 #include <vector>
 
+#include "common/theme.h"
 #include "course/slide_ring.h"
 #include "course/slide_ring_collision.h"
 #include "platform/core/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/game/coin_templates.h"
 #include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
@@ -73,7 +75,7 @@ void BuildSlideRing(GameObject& root) {
   tube->bottomSpriteRenderer2 = exit.front;
   tube->lineRenderer2 = exit.glow;
   tube->endRingPS = AddBurst(exit.back->gameObject(), "art/fx/spark.svg", 20, {2.0f, 4.0f}, {0.1f, 0.22f}, 0.5f,
-                             kSparkColor);
+                             GetTheme().spark);
 
   const float length = kSlideExitX - kSlideEntryX;
   GameObject& body = AddChild(root, "Tube", {(kSlideEntryX + kSlideExitX) * 0.5f, 0, 0});
@@ -92,6 +94,14 @@ void BuildSlideRing(GameObject& root) {
 
   AddTrigger(root, *tube, "EntryTrigger", kSlideEntryX, kSlideOpening, true);
   AddTrigger(root, *tube, "ExitTrigger", kSlideExitX, kSlideExitTriggerHeight, false);
+
+  // A line of coins down the tube's middle, where the pull holds the bird: a pass takes
+  // them all; each reuse shows them again.
+  GameObject& coins = AddChild(root, "Coins", {(kSlideEntryX + kSlideExitX) * 0.5f, 0, 0});
+  for (int i = 0; i < kSlideCoins; ++i) {
+    const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(kSlideCoins - 1)) * kCoinSpacing;
+    tube->coins.push_back(&AddCoin(coins, {x, 0, 0}));
+  }
 }
 
 }  // namespace

@@ -14,21 +14,16 @@
 #include "run/player_controller.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
-#include "scenes/game/ui_kit.h"
+#include "scenes/kit/widgets.h"
 
 namespace plumora::game_scene {
 
 using namespace game_tuning;
+using namespace kit;
 
 namespace {
 
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec3 kRest{1, 1, 1};
-
-Vec2 Square(float side) { return {side, side}; }
 
 /// A looping swell of `peak` over `seconds` on the object at `path`.
 AnimationClip Pulse(const char* path, float peak, float seconds) {
@@ -41,17 +36,15 @@ AnimationClip Pulse(const char* path, float peak, float seconds) {
 
 /// The gauge charges as a clockwise sweep of the burst badge from the top; when full it
 /// pops once (with the "charged" sound) and then breathes until the burst is spent.
-void BuildBurstGauge(Engine& engine, Transform& hud, PlayerController& bird) {
-  GameObject* gauge = CreateUIObject(engine, "BurstGauge", hud, At(kBottomLeft, kBurstGaugePosition, Square(kBurstGaugeSize)));
-  gauge->AddComponent<Image>(ImageDef{.graphic = {.raycastTarget = false}, .sprite = "art/ui/burst_gauge_frame.svg",
-                                      .preserveAspect = true});
-  Image* fill = AddImage(engine, gauge->transform(), "Charge", Stretched(kBurstGaugeSize * 0.08f),
-                         PowerUpPicture("burst_recharge", EPowerUps::BurstRecharge));
-  fill->fillMethod = FillMethod::Radial360;
-  fill->fillOrigin = 2;
-  fill->fillAmount = 0;
-  AddLabel(engine, gauge->transform(), "Caption", At({0.5f, 0}, {0, -8}, {90, 16}), "BURST", kBurstLabelFontSize,
-           TextAnchor::MiddleCenter, kUiTextDim);
+void BuildBurstGauge(Transform& hud, PlayerController& bird) {
+  GameObject* gauge = &AddImage(hud, "burstSlider", At(kBottomLeft, kBurstGaugePosition, Square(kBurstGaugeSize)),
+                                "art/ui/burst_gauge_frame.svg")
+                         ->gameObject();
+  Image* fill = AddImage(gauge->transform(), "Charge", Stretched(kBurstGaugeSize * 0.08f),
+                         PowerUpPicture("burst_recharge", EPowerUps::BurstRecharge), {},
+                         {.fillMethod = FillMethod::Radial360, .fillAmount = 0, .fillOrigin = 2, .preserveAspect = true});
+  AddLabel(gauge->transform(), "Caption", At(kBottom, {0, -24}, {270, 48}), "BURST",
+           {.fontSize = kBurstLabelFontSize, .color = GetTheme().textDim});
 
   auto* slider = gauge->AddComponent<BurstSlider>();
   slider->_pl = &bird;
@@ -77,17 +70,19 @@ void BuildBurstGauge(Engine& engine, Transform& hud, PlayerController& bird) {
 
 /// Hidden until a pickup gives a charge; shows the seconds it lasts, counting down while
 /// it runs.
-void BuildSlowMotionButton(Engine& engine, Transform& hud, PlayerController& bird) {
-  Button* button = AddRoundButton(engine, hud, "SlowMotionButton",
-                                  At(kBottomRight, kSlowMotionButtonPosition, Square(kSlowMotionButtonSize)),
-                                  PowerUpPicture("slow_motion_time", EPowerUps::SlowMotionTime), kUiSecondary,
-                                  [pl = Ref<PlayerController>(&bird)] {
-                                    if (PlayerController* b = pl.Get()) b->EnableSlowMotionPowerUp();
-                                  });
+void BuildSlowMotionButton(Transform& hud, PlayerController& bird) {
+  const std::string picture = PowerUpPicture("slow_motion_time", EPowerUps::SlowMotionTime);
+  Button* button = AddRoundButton(hud, {.name = "SlowMotionButton",
+                                        .place = At(kBottomRight, kSlowMotionButtonPosition, Square(kSlowMotionButtonSize)),
+                                        .icon = picture,
+                                        .onClick = [pl = Ref<PlayerController>(&bird)] {
+                                          if (PlayerController* b = pl.Get()) b->EnableSlowMotionPowerUp();
+                                        }});
   Transform& face = button->transform();
-  Image* dot = AddImage(engine, face, "CounterDot", At({1, 1}, {-8, -8}, Square(30)), "art/ui/button_round.svg", kUiAccent);
-  bird.SlowMotionCounter = AddLabel(engine, dot->transform(), "SlowMotionCounter", Stretched(), "3",
-                                    kSlowMotionCounterFontSize);
+  Image* dot = AddImage(face, "CounterDot", At(kTopRight, {-24, -24}, Square(90)), "art/ui/button_round.svg",
+                        GetTheme().accent);
+  bird.SlowMotionCounter =
+      AddLabel(dot->transform(), "SlowMotionCounter", Stretched(), "3", {.fontSize = kSlowMotionCounterFontSize});
   bird.SlowMotionButton = &button->gameObject();
   button->gameObject().SetActive(false);
 }
@@ -95,12 +90,14 @@ void BuildSlowMotionButton(Engine& engine, Transform& hud, PlayerController& bir
 /// The warning sign with the flaps still needed beside it; both show while the borders are
 /// armed or closed.
 void BuildBorderWarning(Engine& engine, Transform& hud, BlockBorders& borders) {
-  GameObject* warning = CreateUIObject(engine, "BorderWarning", hud, At(kTopLeft, kBorderSignPosition, kBorderSignSize));
-  AddImage(engine, warning->transform(), "Sign", Stretched(), "art/ui/warning_sign.svg");
-  borders.counterText = AddLabel(engine, warning->transform(), "BorderFlaps",
-                                 {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f},
-                                  .anchoredPosition = {8, 0}, .sizeDelta = {120, 30}},
-                                 "3 flaps", kBorderFlapsFontSize, TextAnchor::MiddleLeft, kUiHighlight);
+  GameObject* warning = CreateUIObject(engine, "warningSignObject", hud, At(kTopLeft, kBorderSignPosition, kBorderSignSize));
+  AddImage(warning->transform(), "Sign", Stretched(), "art/ui/warning_sign.svg");
+  borders.counterText = AddLabel(warning->transform(), "counterText",
+                                 {.anchorMin = kRight, .anchorMax = kRight, .pivot = {0, 0.5f},
+                                  .anchoredPosition = {24, 0}, .sizeDelta = {360, 90}},
+                                 "3 flaps",
+                                 {.fontSize = kBorderFlapsFontSize, .alignment = TextAnchor::MiddleLeft,
+                                  .color = GetTheme().highlight});
   warning->AddComponent<Animator>()->AddState({.name = "Blink", .clip = Pulse("Sign", 1.15f, 0.6f), .loop = true});
   warning->SetActive(false);
   borders.warningSignObject = warning;
@@ -108,12 +105,12 @@ void BuildBorderWarning(Engine& engine, Transform& hud, BlockBorders& borders) {
 
 /// "Hold to rise": shown as the ship arrives, gone at the first touch or when it leaves.
 void BuildShipHint(Engine& engine, Transform& hud, PlayerController& bird) {
-  GameObject* tutorial = CreateUIObject(engine, "ShipTutorial", hud, At(kBottom, kShipHintPosition, {220, 90}));
+  GameObject* tutorial = CreateUIObject(engine, "shipTutorialAnimator", hud, At(kBottom, kShipHintPosition, {660, 270}));
   GameObject* hint = CreateUIObject(engine, "ShipHint", tutorial->transform(), Stretched());
-  AddImage(engine, hint->transform(), "Hand", At({0.5f, 1}, {0, -kShipHintHandSize / 2}, Square(kShipHintHandSize)),
+  AddImage(hint->transform(), "Hand", At(kTop, {0, -kShipHintHandSize / 2}, Square(kShipHintHandSize)),
            "art/ui/hand_tap.svg");
-  AddLabel(engine, hint->transform(), "Caption", At({0.5f, 0}, {0, 14}, {220, 28}), "HOLD TO RISE", kShipHintFontSize,
-           TextAnchor::MiddleCenter, kUiHighlight);
+  AddLabel(hint->transform(), "Caption", At(kBottom, {0, 42}, {660, 84}), "HOLD TO RISE",
+           {.fontSize = kShipHintFontSize, .color = GetTheme().highlight});
   hint->SetActive(false);
   const AnimationClip hidden = AnimationClip(0).AddTrack(
       {.path = "ShipHint", .property = AnimatedProperty::Active, .keys = {{.time = 0, .value = false}}});
@@ -134,8 +131,8 @@ std::string PowerUpPicture(std::string_view name, EPowerUps which) {
 }
 
 void BuildSpecialModesHud(Engine& engine, Transform& hud, PlayerController& bird) {
-  BuildBurstGauge(engine, hud, bird);
-  BuildSlowMotionButton(engine, hud, bird);
+  BuildBurstGauge(hud, bird);
+  BuildSlowMotionButton(hud, bird);
   if (BlockBorders* borders = bird.blockBorders.Get()) BuildBorderWarning(engine, hud, *borders);
   BuildShipHint(engine, hud, bird);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clips.h"
+#include "sounds/game_sounds.h"
 
 namespace plumora {
 namespace {
@@ -43,7 +44,12 @@ double CrossingsPerSecond(const AudioClip& clip, float seconds) {
   return static_cast<double>(crossings) / seconds;
 }
 
-TEST(ClipLibrary, HasEveryNamedClipAudibleAndUnclipped) {
+class ClipLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterGameSounds(); }
+};
+
+TEST_F(ClipLibrary, HasEveryNamedClipAudibleAndUnclipped) {
   for (const std::string& name : kNamedClips) {
     SCOPED_TRACE(name);
     const AudioClip& clip = AudioClips::Get(name);
@@ -58,7 +64,7 @@ TEST(ClipLibrary, HasEveryNamedClipAudibleAndUnclipped) {
   EXPECT_EQ(AudioClips::All().size(), kNamedClips.size());
 }
 
-TEST(ClipLibrary, IsTheSameByteForByteEveryTime) {
+TEST_F(ClipLibrary, IsTheSameByteForByteEveryTime) {
   const auto again = AudioClips::Build();
   ASSERT_EQ(again.size(), AudioClips::All().size());
   for (std::size_t i = 0; i < again.size(); ++i) {
@@ -68,7 +74,7 @@ TEST(ClipLibrary, IsTheSameByteForByteEveryTime) {
   }
 }
 
-TEST(ClipLibrary, OneShotsStartAndEndInSilence) {
+TEST_F(ClipLibrary, OneShotsStartAndEndInSilence) {
   for (const auto& clip : AudioClips::All()) {
     if (std::find(kLoops.begin(), kLoops.end(), clip->Name()) != kLoops.end()) continue;
     SCOPED_TRACE(clip->Name());
@@ -79,7 +85,7 @@ TEST(ClipLibrary, OneShotsStartAndEndInSilence) {
   }
 }
 
-TEST(ClipLibrary, LoopsJoinWithoutAClick) {
+TEST_F(ClipLibrary, LoopsJoinWithoutAClick) {
   for (const std::string& name : kLoops) {
     SCOPED_TRACE(name);
     const std::vector<int> left = Left(AudioClips::Get(name));
@@ -91,7 +97,7 @@ TEST(ClipLibrary, LoopsJoinWithoutAClick) {
   }
 }
 
-TEST(ClipLibrary, CoinStepsRiseInPitch) {
+TEST_F(ClipLibrary, CoinStepsRiseInPitch) {
   double previous = 0;
   for (const char* name : {"coin_audio_0", "coin_audio_1", "coin_audio_2", "coin_audio_3"}) {
     const double crossings = CrossingsPerSecond(AudioClips::Get(name), 0.2f);

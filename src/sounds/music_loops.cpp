@@ -3,8 +3,8 @@
 // loops repeat without a seam.
 #include <array>
 
-#include "platform/audio/clip_recipes.h"
 #include "platform/audio/synth.h"
+#include "sounds/game_sounds.h"
 
 namespace plumora {
 
@@ -169,8 +169,8 @@ Pcm GameMusic() {
 }
 
 constexpr ClipRecipe kMusic[] = {
-    {"menuMusic", MenuMusic},
-    {"gameMusic", GameMusic},
+    {"menuMusic", MenuMusic, true},
+    {"gameMusic", GameMusic, true},
 };
 
 }  // namespace

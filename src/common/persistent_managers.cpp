@@ -1,4 +1,4 @@
-#include "scenes/game/persistent_managers.h"
+#include "common/persistent_managers.h"
 
 #include <string_view>
 #include <utility>
@@ -8,12 +8,15 @@
 #include "platform/core/engine.h"
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
-#include "run/music.h"
-#include "scenes/game/game_tuning.h"
+#include "sounds/game_sounds.h"
+#include "sounds/music.h"
 
 namespace plumora {
 
 namespace {
+
+/// The music sits under the effects, so a flap is always heard over it.
+constexpr float kMusicVolume = 0.6f;
 
 /// Each clip field of the audio manager and the library clip it plays.
 constexpr std::pair<const AudioClip* Music::*, std::string_view> kClips[] = {
@@ -50,7 +53,7 @@ constexpr std::string_view kCoinClips[] = {"coin_audio_0", "coin_audio_1", "coin
 void BuildMusic(Engine& engine) {
   GameObject* object = engine.CreateObject("Music");
   auto* music = object->AddComponent<AudioSource>(AudioSourceDef{
-      .clip = &AudioClips::Get("gameMusic"), .loop = true, .volume = game_tuning::kMusicVolume});
+      .clip = &AudioClips::Get("gameMusic"), .loop = true, .volume = kMusicVolume});
   auto* ship = object->AddComponent<AudioSource>(AudioSourceDef{.loop = true});
   auto* manager = object->AddComponent<Music>();
   manager->audioSource = music;
@@ -62,6 +65,7 @@ void BuildMusic(Engine& engine) {
 }  // namespace
 
 void EnsurePersistentManagers(Engine& engine) {
+  RegisterGameSounds();
   if (!MainGameManager::instance) {
     auto* store = engine.CreateObject("MainGameManager")->AddComponent<MainGameManager>();
     store->skins = LoadSkins();

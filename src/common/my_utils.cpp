@@ -1,4 +1,4 @@
-#include "run/my_utils.h"
+#include "common/my_utils.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/audio/clip_recipes.h"
 #include "platform/audio/synth.h"
+#include "sounds/game_sounds.h"
 
 namespace plumora {
 

@@ -1,5 +1,6 @@
-#include "run/music.h"
+#include "sounds/music.h"
 
+#include "common/my_utils.h"
 #include "common/settings_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -7,7 +8,6 @@
 #include "platform/random/random.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/time/clock.h"
-#include "run/my_utils.h"
 
 namespace plumora {
 
