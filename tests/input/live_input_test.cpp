@@ -146,7 +146,9 @@ TEST_F(LiveInputTest, KeysMapAndRepeatsAreNotNewPresses) {
   };
   const Case cases[] = {{SDLK_SPACE, Key::Space}, {SDLK_a, Key::A},         {SDLK_ESCAPE, Key::Escape},
                         {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Return}, {SDLK_LEFT, Key::Left},
-                        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down}};
+                        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+                        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_q, Key::Q},   {SDLK_z, Key::Z},
+                        {SDLK_0, Key::Digit0},    {SDLK_9, Key::Digit9}};
   for (const Case& c : cases) {
     input.HandleEvent(KeyEvent(SDL_KEYDOWN, c.sym));
     EXPECT_TRUE(Sample().keyDown[KeyIndex(c.key)]) << c.sym;
@@ -156,7 +158,7 @@ TEST_F(LiveInputTest, KeysMapAndRepeatsAreNotNewPresses) {
     input.HandleEvent(KeyEvent(SDL_KEYUP, c.sym));
     EXPECT_FALSE(Sample().keyHeld[KeyIndex(c.key)]) << c.sym;
   }
-  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_q));
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_F1));
   Sample();
   for (bool held : frame.keyHeld) EXPECT_FALSE(held);
 }

@@ -2,12 +2,18 @@
 
 namespace plumora {
 
-InputTracker::Finger* InputTracker::FindFinger(int fingerId) {
+const InputTracker::Finger* InputTracker::FindFinger(int fingerId) const {
   for (int i = 0; i < fingerCount_; ++i) {
     if (fingers_[static_cast<std::size_t>(i)].id == fingerId) return &fingers_[static_cast<std::size_t>(i)];
   }
   return nullptr;
 }
+
+InputTracker::Finger* InputTracker::FindFinger(int fingerId) {
+  return const_cast<Finger*>(static_cast<const InputTracker*>(this)->FindFinger(fingerId));
+}
+
+bool InputTracker::IsTracking(int fingerId) const { return FindFinger(fingerId) != nullptr; }
 
 void InputTracker::RemoveFinger(int index) {
   for (int i = index; i + 1 < fingerCount_; ++i) {
