@@ -35,8 +35,11 @@ void InputTracker::Press(int fingerId, Vec2 position) {
   fingers_[static_cast<std::size_t>(fingerCount_++)] = Finger{.id = fingerId, .position = position, .down = true};
 }
 
-void InputTracker::Move(int fingerId, Vec2 position) {
-  if (Finger* finger = FindFinger(fingerId)) finger->position = position;
+bool InputTracker::Move(int fingerId, Vec2 position) {
+  Finger* finger = FindFinger(fingerId);
+  if (finger == nullptr || finger->position == position) return false;
+  finger->position = position;
+  return true;
 }
 
 void InputTracker::Release(int fingerId) {

@@ -16,8 +16,8 @@ class InputTracker {
  public:
   /// Finger `fingerId` touches down at `position` (pixels, bottom-left origin).
   void Press(int fingerId, Vec2 position);
-  /// A finger that is down moves; unknown fingers are ignored.
-  void Move(int fingerId, Vec2 position);
+  /// A finger that is down moves; unknown fingers are ignored. True when it moved.
+  bool Move(int fingerId, Vec2 position);
   /// The finger leaves the screen; unknown fingers are ignored.
   void Release(int fingerId);
   void PressKey(Key key);

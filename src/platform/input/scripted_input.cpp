@@ -20,9 +20,7 @@ void ScriptedInput::Press(int fingerId, Vec2 position) {
 }
 
 void ScriptedInput::Move(int fingerId, Vec2 position) {
-  if (!tracker_.IsTracking(fingerId)) return;
-  tracker_.Move(fingerId, position);
-  if (observer_ != nullptr) observer_->TouchMove(fingerId, position);
+  if (tracker_.Move(fingerId, position) && observer_ != nullptr) observer_->TouchMove(fingerId, position);
 }
 
 void ScriptedInput::Release(int fingerId) {

@@ -36,7 +36,8 @@ class ScriptedInput : public InputSource {
   bool IsTracking(int fingerId) const { return tracker_.IsTracking(fingerId); }
 
   /// Tells `observer` (nullptr: nobody) of every call from now on that changes the input;
-  /// moves and lifts of fingers that are not down change nothing and are not told.
+  /// moves that go nowhere and lifts of fingers that are not down change nothing and are
+  /// not told.
   void SetObserver(InputObserver* observer) { observer_ = observer; }
 
   void Sample(InputFrame& frame) override;
