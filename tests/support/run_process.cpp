@@ -1,6 +1,7 @@
 #include "support/run_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,17 +22,21 @@ std::string Slurp(const std::filesystem::path& path) {
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
-  TempDir capture;
-  const std::string outPath = (capture / "out").string();
-  const std::string errPath = (capture / "err").string();
+  return ChildProcess(program, args).Wait();
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args)
+    : capture_(std::make_unique<TempDir>()) {
+  const std::string outPath = (*capture_ / "out").string();
+  const std::string errPath = (*capture_ / "err").string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  ProcessResult result;
-  pid_t pid = ::fork();
-  if (pid == 0) {
+  pid_ = ::fork();
+  if (pid_ < 0) status_ = 127 << 8;  // as if the program could not be started
+  if (pid_ == 0) {
     int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, STDOUT_FILENO);
@@ -39,12 +44,32 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = Slurp(outPath);
-  result.err = Slurp(errPath);
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) Stop();
+}
+
+bool ChildProcess::Running() {
+  if (pid_ <= 0) return false;
+  if (::waitpid(pid_, &status_, WNOHANG) != pid_) return true;
+  pid_ = 0;  // ended; its status is kept for Wait
+  return false;
+}
+
+ProcessResult ChildProcess::Wait() {
+  if (pid_ > 0) ::waitpid(pid_, &status_, 0);
+  pid_ = 0;
+  ProcessResult result;
+  result.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+  result.out = Slurp(*capture_ / "out");
+  result.err = Slurp(*capture_ / "err");
   return result;
+}
+
+ProcessResult ChildProcess::Stop() {
+  if (pid_ > 0) ::kill(pid_, SIGTERM);
+  return Wait();
 }
 
 }  // namespace plumora::test
