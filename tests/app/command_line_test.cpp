@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--frames", "5", "--screenshot", "a.bmp"}, "must name a .png file"},
                       BadLine{{"--frames", "5", "--screenshot", "/no/such/dir/a.png"}, "does not exist"},
                       BadLine{{"--at-frame", "2", "--frames", "5"}, "--at-frame needs --screenshot"},
+                      BadLine{{"--headless", "--frames", "5", "--record", "s.txt"}, "a headless run has no player"},
+                      BadLine{{"--record", "s.txt", "--input", "t.txt"}, "not --input or --autopilot"},
+                      BadLine{{"--record", "/no/such/dir/s.txt"}, "--record: directory '/no/such/dir' does not exist"},
+                      BadLine{{"--frames", "5", "--dump-ui", "ui.txt"}, "--dump-ui: 'ui.txt' must name a .json file"},
                       BadLine{{"--bogus"}, "--bogus"}));
 
 TEST(CommandLine, ReadsAFullHeadlessLine) {

@@ -61,10 +61,12 @@ VirtualDisplay StartVirtualDisplay(const std::string& xvfb) {
   return {};
 }
 
-// A program on the virtual display, with no sound device to look for.
+// A program on the virtual display, with no sound device to look for. The display's own
+// libraries (X11, D-Bus) hold memory to the end of the process, which a leak checker would
+// report as ours; the headless replay of the same session is checked in full.
 std::vector<std::string> OnDisplay(const std::string& display, const std::string& program,
                                    std::vector<std::string> args) {
-  std::vector<std::string> line{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", program};
+  std::vector<std::string> line{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0", program};
   line.insert(line.end(), args.begin(), args.end());
   return line;
 }
