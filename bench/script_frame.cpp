@@ -39,7 +39,7 @@ namespace {
 constexpr int kFrames = 600;
 constexpr int kLines = 100;
 constexpr int kEvery = kFrames / kLines;
-constexpr Vec2 kTapPoint{540, 1500};
+constexpr ReferencePoint kTapPoint{540, 1500};
 constexpr int kHandFinger = InputActions::kFirstGestureFinger;
 
 // What line `i` (0 to 99) does, in frame 6 (i + 1).

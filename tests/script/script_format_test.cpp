@@ -65,7 +65,7 @@ TEST_P(EveryAction, ReadsItsArgumentsAndWritesBackTheSameLine) {
   EXPECT_EQ(got.point, want.point);
   EXPECT_EQ(got.finger, want.finger);
   EXPECT_EQ(got.frames, want.frames);
-  EXPECT_FLOAT_EQ(got.value, want.value);
+  EXPECT_DOUBLE_EQ(got.value, want.value);
   EXPECT_EQ(got.key, want.key);
   EXPECT_EQ(got.text, want.text);
   // What the recorder writes reads back as the same line.
@@ -80,11 +80,11 @@ using A = ScriptAction;
 INSTANTIATE_TEST_SUITE_P(
     Lines, EveryAction,
     ::testing::Values(
-        GoodLine{"12 tap 540 960.5", {.frame = 12, .action = A::Tap, .point = {540, 960.5f}}},
+        GoodLine{"12 tap 540 960.5", {.frame = 12, .action = A::Tap, .point = {540, 960.5}}},
         GoodLine{"3 hold 0 1920 90", {.frame = 3, .action = A::Hold, .point = {0, 1920}, .frames = 90}},
         GoodLine{"1 click gameOverPanel/ReplayGame", {.action = A::Click, .text = "gameOverPanel/ReplayGame"}},
         GoodLine{"1 click \"Combo PERFECT\"", {.action = A::Click, .text = "Combo PERFECT"}},
-        GoodLine{"7 drag musicSlider 0.25", {.frame = 7, .action = A::Drag, .value = 0.25f, .text = "musicSlider"}},
+        GoodLine{"7 drag musicSlider 0.25", {.frame = 7, .action = A::Drag, .value = 0.25, .text = "musicSlider"}},
         GoodLine{"2 key enter", {.frame = 2, .action = A::Key, .key = Key::Return}},
         GoodLine{"2 key q", {.frame = 2, .action = A::Key, .key = Key::Q}},
         GoodLine{"2 key 7", {.frame = 2, .action = A::Key, .key = Key::Digit7}},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"4 wait gameOverPanel", {.frame = 4, .action = A::Wait, .frames = kDefaultWaitFrames, .text = "gameOverPanel"}},
         GoodLine{"4 wait Pause 0", {.frame = 4, .action = A::Wait, .frames = 0, .text = "Pause"}},
         GoodLine{"6 down -1 10 20", {.frame = 6, .action = A::Down, .point = {10, 20}, .finger = -1}},
-        GoodLine{"6 move 3 11.25 20", {.frame = 6, .action = A::Move, .point = {11.25f, 20}, .finger = 3}},
+        GoodLine{"6 move 3 11.25 20", {.frame = 6, .action = A::Move, .point = {11.25, 20}, .finger = 3}},
         GoodLine{"6 up 3", {.frame = 6, .action = A::Up, .finger = 3}},
         GoodLine{"8 keydown space", {.frame = 8, .action = A::KeyDown, .key = Key::Space}},
         GoodLine{"8 keyup a", {.frame = 8, .action = A::KeyUp, .key = Key::A}},

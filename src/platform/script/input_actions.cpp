@@ -60,7 +60,7 @@ std::int64_t InputActions::ActsAt() const {
 
 // ---- touches --------------------------------------------------------------------------------
 
-ActionResult InputActions::StartGesture(Vec2 from, Vec2 to, int moves, std::int64_t length) {
+ActionResult InputActions::StartGesture(ReferencePoint from, ReferencePoint to, int moves, std::int64_t length) {
   for (Gesture& g : gestures_) {
     if (g.used) continue;
     g = {.used = true, .finger = nextFinger_, .start = ActsAt(), .length = length, .moves = moves, .from = from, .to = to};
@@ -77,8 +77,8 @@ void InputActions::StepGestures(std::int64_t frame) {
     if (!g.used || frame <= g.start) continue;
     const std::int64_t step = frame - g.start;
     if (step <= g.moves) {
-      const float t = static_cast<float>(step) / static_cast<float>(g.moves);
-      Source().Move(g.finger, Screen::FromReference({Lerp(g.from.x, g.to.x, t), Lerp(g.from.y, g.to.y, t)}));
+      const double t = static_cast<double>(step) / g.moves;
+      Source().Move(g.finger, Screen::FromReference({g.from.x + (g.to.x - g.from.x) * t, g.from.y + (g.to.y - g.from.y) * t}));
     }
     if (step >= g.length) {
       Source().Release(g.finger);
@@ -87,9 +87,9 @@ void InputActions::StepGestures(std::int64_t frame) {
   }
 }
 
-ActionResult InputActions::Tap(Vec2 point) { return Hold(point, 1); }
+ActionResult InputActions::Tap(ReferencePoint point) { return Hold(point, 1); }
 
-ActionResult InputActions::Hold(Vec2 point, std::int64_t frames) {
+ActionResult InputActions::Hold(ReferencePoint point, std::int64_t frames) {
   return StartGesture(point, point, 0, frames < 1 ? 1 : frames);
 }
 
@@ -125,7 +125,7 @@ ActionResult InputActions::Click(std::string_view name) {
   return Tap(Screen::ToReference(widget->screenRect.Center()));
 }
 
-ActionResult InputActions::Drag(std::string_view name, float value) {
+ActionResult InputActions::Drag(std::string_view name, double value) {
   finder_.Refresh();
   const WidgetFinder::Match match = finder_.Find(name);
   Slider* slider = match.count == 1 ? match.first->object->GetComponent<Slider>() : nullptr;
@@ -136,7 +136,7 @@ ActionResult InputActions::Drag(std::string_view name, float value) {
   std::string error;
   if (Pressable(name, error, &from) == nullptr) return {error};
   if (!slider->IsInteractable() || !slider->IsActiveAndEnabled()) return {"slider " + Quote(name) + " is off"};
-  const Vec2 to = slider->ScreenPointAt(Clamp(value, 0, 1));
+  const Vec2 to = slider->ScreenPointAt(Clamp(static_cast<float>(value), 0, 1));
   return StartGesture(Screen::ToReference(from), Screen::ToReference(to), kDragMoves, kDragMoves + 1);
 }
 
@@ -159,8 +159,8 @@ ActionResult InputActions::Type(std::string_view text) {
 
 // ---- the input as it came -------------------------------------------------------------------
 
-void InputActions::Down(int finger, Vec2 point) { Source().Press(finger, Screen::FromReference(point)); }
-void InputActions::Move(int finger, Vec2 point) { Source().Move(finger, Screen::FromReference(point)); }
+void InputActions::Down(int finger, ReferencePoint point) { Source().Press(finger, Screen::FromReference(point)); }
+void InputActions::Move(int finger, ReferencePoint point) { Source().Move(finger, Screen::FromReference(point)); }
 void InputActions::Up(int finger) { Source().Release(finger); }
 void InputActions::Cancel() { Source().ReleaseAll(); }
 

@@ -9,6 +9,7 @@
 #include "platform/core/math.h"
 #include "platform/core/module.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/ui/widget_finder.h"
 
 namespace plumora {
@@ -65,9 +66,9 @@ class InputActions : public EngineModule {
 
   // ---- touches -------------------------------------------------------------------------
   /// A touch down at `point` and up in the next frame.
-  ActionResult Tap(Vec2 point);
+  ActionResult Tap(ReferencePoint point);
   /// A touch down at `point` for `frames` frames (1 is a tap).
-  ActionResult Hold(Vec2 point, std::int64_t frames);
+  ActionResult Hold(ReferencePoint point, std::int64_t frames);
   /// A tap at the centre of the visible widget `name`. Fails when no visible widget or
   /// several match, or when something else would take a touch at its centre (a widget
   /// lying over it, or nothing: the touch would go to the game).
@@ -75,7 +76,7 @@ class InputActions : public EngineModule {
   /// Moves the visible slider `name` to the share `value` (0 to 1) of its range: a finger
   /// presses at the slider's value on its track, moves over kDragMoves frames to the new
   /// value and lifts. Fails as Click does, or when the widget is no slider or is off.
-  ActionResult Drag(std::string_view name, float value);
+  ActionResult Drag(std::string_view name, double value);
 
   // ---- keys and text -------------------------------------------------------------------
   /// A key press and release: down this frame, up the next.
@@ -86,9 +87,9 @@ class InputActions : public EngineModule {
   ActionResult Type(std::string_view text);
 
   // ---- the input as it came, for recorded sessions --------------------------------------
-  /// Finger `finger` touches down at `point` (reference units) and stays down.
-  void Down(int finger, Vec2 point);
-  void Move(int finger, Vec2 point);
+  /// Finger `finger` touches down at `point` and stays down.
+  void Down(int finger, ReferencePoint point);
+  void Move(int finger, ReferencePoint point);
   void Up(int finger);
   /// Drops every finger and key, as when the window loses focus.
   void Cancel();
@@ -130,8 +131,8 @@ class InputActions : public EngineModule {
     std::int64_t start = 0;
     std::int64_t length = 0;
     int moves = 0;
-    Vec2 from{};
-    Vec2 to{};
+    ReferencePoint from{};
+    ReferencePoint to{};
   };
   struct PendingFile {
     std::int64_t frame = 0;
@@ -141,7 +142,7 @@ class InputActions : public EngineModule {
   ScriptedInput& Source();
   /// The frame whose input a call made now reaches.
   std::int64_t ActsAt() const;
-  ActionResult StartGesture(Vec2 from, Vec2 to, int moves, std::int64_t length);
+  ActionResult StartGesture(ReferencePoint from, ReferencePoint to, int moves, std::int64_t length);
   void StepGestures(std::int64_t frame);
   /// The one visible widget `name`, checked to take a touch at `point` (its centre when
   /// null); nullptr with `error` set otherwise.

@@ -116,23 +116,23 @@ std::optional<Problem> Count(std::string_view text, std::string_view what, std::
   return std::nullopt;
 }
 
-std::optional<Problem> Number(std::string_view text, std::string_view what, float low, float high, float& out) {
+std::optional<Problem> Number(std::string_view text, std::string_view what, double low, double high, double& out) {
   const std::string copy(text);
   char* end = nullptr;
   errno = 0;
-  out = std::strtof(copy.c_str(), &end);
+  out = std::strtod(copy.c_str(), &end);
   if (copy.empty() || end != copy.c_str() + copy.size() || errno != 0 || !std::isfinite(out)) {
     return Problem{std::string(what) + " '" + copy + "' is not a number"};
   }
   if (out < low || out > high) {
     char range[64];
-    std::snprintf(range, sizeof range, " must be between %g and %g", static_cast<double>(low), static_cast<double>(high));
+    std::snprintf(range, sizeof range, " must be between %g and %g", low, high);
     return Problem{std::string(what) + " " + copy + range};
   }
   return std::nullopt;
 }
 
-std::optional<Problem> Point(const std::vector<std::string>& words, std::size_t at, Vec2& out) {
+std::optional<Problem> Point(const std::vector<std::string>& words, std::size_t at, ReferencePoint& out) {
   if (auto p = Number(words[at], "X", 0, Screen::kReferenceWidth, out.x)) return p;
   return Number(words[at + 1], "Y", 0, Screen::kReferenceHeight, out.y);
 }
@@ -266,9 +266,13 @@ std::optional<Problem> ParseLine(std::string_view text, std::int64_t previous, S
 
 std::string Place(const std::string& file, int number) { return "script " + file + ":" + std::to_string(number) + ": "; }
 
-std::string FormatNumber(float value) {
+// The shortest decimal that reads back as exactly `value`.
+std::string FormatNumber(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
   return text;
 }
 

@@ -30,8 +30,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/math.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 
 namespace plumora {
 
@@ -49,14 +49,14 @@ struct ScriptLine {
   /// Where it stands in its file (1 is the first line), for messages.
   int line = 0;
   ScriptAction action = ScriptAction::Tap;
-  /// tap, hold, down, move: in reference units.
-  Vec2 point{};
+  /// tap, hold, down, move.
+  ReferencePoint point{};
   /// down, move, up.
   int finger = 0;
   /// hold: frames held; wait: frames waited at most.
   std::int64_t frames = 0;
   /// drag: the share of the slider's range.
-  float value = 0;
+  double value = 0;
   /// key, keydown, keyup.
   Key key = Key::Space;
   /// click, drag, wait: the NAME; type: the text; shot, dump: the file.

@@ -50,12 +50,42 @@ bool SessionRecorder::Finish() {
   return !failed_;
 }
 
+std::int64_t SessionRecorder::Frame() const {
+  // Input that arrives between frames is sampled by the next one.
+  const std::int64_t frame = engine_.GetClock().FrameCount();
+  return engine_.InFrame() ? frame : frame + 1;
+}
+
+int SessionRecorder::ScriptFinger(int device, bool pressing) {
+  if (device == -1) return -1;  // the mouse keeps its own number
+  const std::int64_t now = Frame();
+  Finger* free = nullptr;
+  for (Finger& f : fingers_) {
+    // A finger lifted in an earlier frame is gone from the game; its number may go again.
+    if (f.used && f.liftedIn >= 0 && f.liftedIn < now) f.used = false;
+    if (f.used && f.device == device) {
+      if (pressing) f.liftedIn = -1;  // down again before a frame saw it lift: the same press
+      return f.script;
+    }
+    if (!f.used && free == nullptr) free = &f;
+  }
+  if (free == nullptr) return kLastScriptFinger;  // more fingers than the game follows
+  const auto taken = [this](int script) {
+    for (const Finger& f : fingers_) {
+      if (f.used && f.script == script) return true;
+    }
+    return false;
+  };
+  while (taken(nextFinger_)) nextFinger_ = (nextFinger_ + 1) % kLastScriptFinger;
+  *free = {.used = true, .device = device, .script = nextFinger_};
+  nextFinger_ = (nextFinger_ + 1) % kLastScriptFinger;
+  return free->script;
+}
+
 void SessionRecorder::Write(const Note& note) {
   if (file_ == nullptr) return;
   ScriptLine line;
-  // Input that arrives between frames is sampled by the next one.
-  const std::int64_t frame = engine_.GetClock().FrameCount();
-  line.frame = engine_.InFrame() ? frame : frame + 1;
+  line.frame = Frame();
   line.action = note.action;
   line.finger = note.finger;
   line.point = Screen::ToReference(note.position);
@@ -66,14 +96,20 @@ void SessionRecorder::Write(const Note& note) {
 }
 
 void SessionRecorder::TouchDown(int fingerId, Vec2 position) {
-  Write({.action = ScriptAction::Down, .finger = fingerId, .position = position});
+  Write({.action = ScriptAction::Down, .finger = ScriptFinger(fingerId, true), .position = position});
 }
 
 void SessionRecorder::TouchMove(int fingerId, Vec2 position) {
-  Write({.action = ScriptAction::Move, .finger = fingerId, .position = position});
+  Write({.action = ScriptAction::Move, .finger = ScriptFinger(fingerId, false), .position = position});
 }
 
-void SessionRecorder::TouchUp(int fingerId) { Write({.action = ScriptAction::Up, .finger = fingerId}); }
+void SessionRecorder::TouchUp(int fingerId) {
+  const int finger = ScriptFinger(fingerId, false);
+  for (Finger& f : fingers_) {
+    if (f.used && f.device == fingerId) f.liftedIn = Frame();
+  }
+  Write({.action = ScriptAction::Up, .finger = finger});
+}
 void SessionRecorder::KeyDown(Key key) { Write({.action = ScriptAction::KeyDown, .key = key}); }
 void SessionRecorder::KeyUp(Key key) { Write({.action = ScriptAction::KeyUp, .key = key}); }
 
@@ -87,7 +123,12 @@ void SessionRecorder::Text(std::string_view utf8) {
   if (!kept.empty()) Write({.action = ScriptAction::Type, .text = kept});
 }
 
-void SessionRecorder::CancelAll() { Write({.action = ScriptAction::Cancel}); }
+void SessionRecorder::CancelAll() {
+  for (Finger& f : fingers_) {
+    if (f.used && f.liftedIn < 0) f.liftedIn = Frame();
+  }
+  Write({.action = ScriptAction::Cancel});
+}
 
 void SessionRecorder::Background(bool background) {
   Write({.action = background ? ScriptAction::Background : ScriptAction::Foreground});

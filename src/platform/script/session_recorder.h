@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -52,8 +53,21 @@ class SessionRecorder : public InputObserver {
 
  private:
   struct Note;
+  // A device's finger id and the script's one for it. Devices may number touches past what a
+  // script takes (some count every touch ever made), so the script numbers them itself.
+  struct Finger {
+    bool used = false;
+    int device = 0;
+    int script = 0;
+    std::int64_t liftedIn = -1;  // the frame it lifted in; -1 while down
+  };
+
+  std::int64_t Frame() const;
+  int ScriptFinger(int device, bool pressing);
   void Write(const Note& note);
 
+  std::array<Finger, 32> fingers_{};
+  int nextFinger_ = 0;
   std::FILE* file_;
   std::string path_;
   Engine& engine_;

@@ -21,12 +21,12 @@ namespace {
 
 // Figures kept to what a reader compares: hundredths of a reference unit, thousandths of a
 // colour channel, ten-thousandths of a value.
-double Rounded(float value, double steps) { return std::round(static_cast<double>(value) * steps) / steps; }
+double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
 
 nlohmann::ordered_json RectOf(const UIRect& screen) {
   // Screen pixels, y up, to reference units measured from the top-left corner.
-  const Vec2 topLeft = Screen::ToReference({screen.min.x, screen.max.y});
-  const Vec2 bottomRight = Screen::ToReference({screen.max.x, screen.min.y});
+  const ReferencePoint topLeft = Screen::ToReference({screen.min.x, screen.max.y});
+  const ReferencePoint bottomRight = Screen::ToReference({screen.max.x, screen.min.y});
   return {Rounded(topLeft.x, 100), Rounded(topLeft.y, 100), Rounded(bottomRight.x - topLeft.x, 100),
           Rounded(bottomRight.y - topLeft.y, 100)};
 }
