@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,50 +19,11 @@
 #include "platform/ui/text_input_hook.h"
 #include "platform/ui/ui_system.h"
 #include "script/script_page.h"
+#include "support/sdl_events.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
 namespace {
-
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
-
-SDL_Event Mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  return e;
-}
-
-SDL_Event Typed(const char* text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-  return e;
-}
-
-SDL_Event FocusLost() {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  return e;
-}
 
 // What the game saw of one frame's input; finger ids aside, which a script numbers itself.
 struct Seen {
@@ -96,22 +56,22 @@ constexpr int kWindowHeight = 960;
 std::map<int, std::vector<SDL_Event>> Session() {
   const SDL_FingerID big = 123456789012LL;
   return {
-      {2, {Finger(SDL_FINGERDOWN, big, 0.25f, 0.5f)}},
-      {3, {Finger(SDL_FINGERMOTION, big, 0.3f, 0.5f)}},
-      {4, {Finger(SDL_FINGERMOTION, big, 0.35f, 0.55f), Finger(SDL_FINGERUP, big, 0.35f, 0.55f),
-           Finger(SDL_FINGERDOWN, big, 0.4f, 0.6f)}},
-      {6, {Finger(SDL_FINGERUP, big, 0.4f, 0.6f)}},
+      {2, {FingerEvent(SDL_FINGERDOWN, big, 0.25f, 0.5f)}},
+      {3, {FingerEvent(SDL_FINGERMOTION, big, 0.3f, 0.5f)}},
+      {4, {FingerEvent(SDL_FINGERMOTION, big, 0.35f, 0.55f), FingerEvent(SDL_FINGERUP, big, 0.35f, 0.55f),
+           FingerEvent(SDL_FINGERDOWN, big, 0.4f, 0.6f)}},
+      {6, {FingerEvent(SDL_FINGERUP, big, 0.4f, 0.6f)}},
       {7, {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}},
       {8, {KeyEvent(SDL_KEYUP, SDLK_SPACE)}},
-      {9, {Mouse(SDL_MOUSEBUTTONDOWN, 270, 487)}},
-      {10, {Mouse(SDL_MOUSEBUTTONUP, 270, 487)}},
-      {11, {Typed("Zoë"), KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE), KeyEvent(SDL_KEYUP, SDLK_BACKSPACE)}},
-      {12, {KeyEvent(SDL_KEYDOWN, SDLK_a), Typed("a!"), KeyEvent(SDL_KEYUP, SDLK_a)}},
+      {9, {MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 270, 487)}},
+      {10, {MouseButtonEvent(SDL_MOUSEBUTTONUP, 270, 487)}},
+      {11, {TextEvent("Zoë"), KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE), KeyEvent(SDL_KEYUP, SDLK_BACKSPACE)}},
+      {12, {KeyEvent(SDL_KEYDOWN, SDLK_a), TextEvent("a!"), KeyEvent(SDL_KEYUP, SDLK_a)}},
       {13, {KeyEvent(SDL_KEYDOWN, SDLK_RETURN), KeyEvent(SDL_KEYUP, SDLK_RETURN)}},
-      {14, {Finger(SDL_FINGERDOWN, 42, 0.9f, 0.1f), KeyEvent(SDL_KEYDOWN, SDLK_a)}},
-      {15, {FocusLost()}},
-      {16, {Finger(SDL_FINGERDOWN, 987654321098LL, 0.5f, 0.9f)}},
-      {17, {Finger(SDL_FINGERUP, 987654321098LL, 0.5f, 0.9f)}},
+      {14, {FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.1f), KeyEvent(SDL_KEYDOWN, SDLK_a)}},
+      {15, {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}},
+      {16, {FingerEvent(SDL_FINGERDOWN, 987654321098LL, 0.5f, 0.9f)}},
+      {17, {FingerEvent(SDL_FINGERUP, 987654321098LL, 0.5f, 0.9f)}},
   };
 }
 
