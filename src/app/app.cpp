@@ -1,9 +1,8 @@
 #include "app/app.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,9 +13,14 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/render/message_box.h"
+#include "platform/script/input_actions.h"
+#include "platform/script/input_script.h"
+#include "platform/script/script_runner.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/data_directory_lock.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/screen_dump.h"
+#include "platform/ui/widget_finder.h"
 #include "scenes/scene_list.h"
 
 namespace plumora {
@@ -25,6 +29,7 @@ namespace {
 
 constexpr int kStartupFailure = 1;
 constexpr int kUsageError = 2;
+constexpr int kScriptFailure = 3;
 
 void Fail(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
@@ -66,27 +71,34 @@ int RunHeadless(Engine& engine, const Options& options) {
   const int shotFrame = options.atFrame.value_or(frames);
   const double frameSeconds = 1.0 / options.fps;
   bool shotOk = true;
-  auto started = std::chrono::steady_clock::now();
   for (int frame = 1; frame <= frames; ++frame) {
     engine.Frame(frameSeconds);
     if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
+    if (ScriptFailed(engine)) break;
   }
-  auto wall = std::chrono::steady_clock::now() - started;
   engine.SendApplicationQuit();
   StoredSettings::Save();
-
-  RunSummary summary = CollectRunSummary(engine);
-  nlohmann::ordered_json line;
-  line["frames"] = frames;
-  line["seconds"] = std::round(engine.GetClock().UnscaledElapsed() * 1e6) / 1e6;
-  line["wall_ms"] = std::chrono::duration<double, std::milli>(wall).count();
-  line["score"] = summary.score;
-  line["coins"] = summary.coins;
-  line["deaths"] = summary.deaths;
-  line["scene"] = engine.ActiveScene();
-  std::printf("%s\n", line.dump().c_str());
-  std::fflush(stdout);
   return shotOk ? 0 : kStartupFailure;
+}
+
+// What the run leaves behind once its frames are over: the screen dump, the JSON line and
+// the script's failure, which sets the exit code after the line is out.
+int FinishRun(Engine& engine, const Options& options, int code, double wallMs) {
+  if (options.dumpUi) {
+    WidgetFinder finder;
+    if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
+  }
+  if (options.headless || options.frames) {
+    std::printf("%s\n", RunLine(engine, wallMs).c_str());
+    std::fflush(stdout);
+  }
+  const InputActions* actions = engine.GetModule<InputActions>();
+  if (ScriptFailed(engine)) {
+    Fail(actions->Script()->Failure());
+    return kScriptFailure;
+  }
+  if (actions != nullptr && actions->FailedWrites() > 0 && code == 0) code = kStartupFailure;
+  return code;
 }
 
 }  // namespace
@@ -104,10 +116,19 @@ int RunApp(int argc, const char* const* argv) {
   Engine engine;
   RegisterScenes(engine);
   const std::string scene = options.scene.value_or(kStartScene);
-  // A usage error, like a bad flag: refused before anything is created.
+  // Usage errors, like a bad flag: refused before anything is created.
   if (!engine.HasScene(scene)) {
     Fail("plumora: unknown scene '" + scene + "' (scenes: " + SceneList(engine) + ")");
     return kUsageError;
+  }
+  std::optional<InputScript> script;
+  if (options.input) {
+    auto loaded = LoadInputScript(*options.input);
+    if (auto* problem = std::get_if<std::string>(&loaded)) {
+      Fail(*problem);
+      return kUsageError;
+    }
+    script = std::move(std::get<InputScript>(loaded));
   }
   if (!OpenStorage(options, lock)) return kStartupFailure;
 
@@ -117,7 +138,11 @@ int RunApp(int argc, const char* const* argv) {
 
   AddFrontEndModules(engine, options);
   engine.LoadSceneNow(scene);
-  int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
+  if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
+  const auto started = std::chrono::steady_clock::now();
+  int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options, seed);
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  code = FinishRun(engine, options, code, wallMs);
   StoredSettings::Save();
   return code;
 }

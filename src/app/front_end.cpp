@@ -17,6 +17,9 @@
 #include "platform/render/screen.h"
 #include "platform/render/sdl_window.h"
 #include "platform/render/window_loop.h"
+#include "platform/script/input_actions.h"
+#include "platform/script/script_runner.h"
+#include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
 #include "sounds/game_sounds.h"
 
@@ -36,15 +39,20 @@ std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
 void AddFrontEndModules(Engine& engine, const Options& options) {
   // The sound device converts every registered clip as it opens.
   RegisterGameSounds();
+  // Before Input, like the autopilot, so what they queue is sampled in the same frame.
+  engine.AddModule<InputActions>(engine);
+  std::unique_ptr<ScriptedInput> source;
+  if (options.headless) {
+    source = std::make_unique<ScriptedInput>();
+  } else {
+    source = std::make_unique<LiveInput>();
+  }
+  if (options.autopilot) engine.AddModule<Autopilot>(*source);
+  engine.AddModule<Input>(std::move(source));
   std::unique_ptr<RenderTarget> target;
   if (options.headless) {
-    auto scripted = std::make_unique<ScriptedInput>();
-    // Before Input, so the taps it queues are sampled in the same frame.
-    if (options.autopilot) engine.AddModule<Autopilot>(*scripted);
-    engine.AddModule<Input>(std::move(scripted));
     target = OffscreenTarget::Create(Screen::kReferenceWidth, Screen::kReferenceHeight);
   } else {
-    engine.AddModule<Input>(std::make_unique<LiveInput>());
     target = SdlWindow::Open();
   }
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
@@ -55,12 +63,30 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
 }
 
-int RunWindowed(Engine& engine, const Options& options) {
+int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed) {
   WindowLoopSettings settings;
   if (options.frames) settings.frames = *options.frames;
   settings.picturePath = options.screenshot;
   if (options.atFrame) settings.pictureFrame = *options.atFrame;
-  return RunWindowLoop(engine, settings) ? 0 : 1;
+  // A session that is recorded or replayed runs in frames of one length, so the replay
+  // sees the frame times the recording saw.
+  if (options.input || options.record) settings.fixedFrameSeconds = 1.0 / options.fps;
+  settings.stop = [&engine] { return ScriptFailed(engine); };
+  std::unique_ptr<SessionRecorder> recorder;
+  if (options.record && engine.GetModule<Renderer>() != nullptr) {
+    recorder = SessionRecorder::Open(*options.record, {.seed = seed, .scene = engine.ActiveScene(), .fps = options.fps},
+                                     engine);
+    if (recorder == nullptr) return 1;
+    settings.observer = recorder.get();
+  }
+  bool ok = RunWindowLoop(engine, settings);
+  if (recorder != nullptr && !recorder->Finish()) ok = false;
+  return ok ? 0 : 1;
+}
+
+bool ScriptFailed(const Engine& engine) {
+  const InputActions* actions = engine.GetModule<InputActions>();
+  return actions != nullptr && actions->Script() != nullptr && actions->Script()->Failed();
 }
 
 bool CaptureScreenshot(Engine& engine, const std::string& path) {

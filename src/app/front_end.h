@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/options.h"
@@ -7,13 +8,18 @@ namespace plumora {
 
 class Engine;
 
-/// Adds the modules a run needs, in frame order (input, physics, drawing, sound): live
-/// ones for a windowed game, scripted and off-screen ones for a headless run.
+/// Adds the modules a run needs, in frame order (script actions, the autopilot, input,
+/// physics, drawing, sound): live ones for a windowed game, scripted and off-screen ones
+/// for a headless run. InputActions is always there, for scripts and tests.
 void AddFrontEndModules(Engine& engine, const Options& options);
 
-/// Plays in a window until it is closed (or `options.frames` have run). Returns the exit
-/// code; a display that cannot be opened gives one error line and a non-zero code.
-int RunWindowed(Engine& engine, const Options& options);
+/// Plays in a window until it is closed, `options.frames` have run or the script failed,
+/// recording the session to `options.record` (with `seed` in its first line). Returns the
+/// exit code; a display that cannot be opened gives one error line and a non-zero code.
+int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed = 0);
+
+/// The input script being played has failed (its line is `Failure()`).
+bool ScriptFailed(const Engine& engine);
 
 /// Writes the picture of the last drawn frame to `path`; false after an error line.
 bool CaptureScreenshot(Engine& engine, const std::string& path);

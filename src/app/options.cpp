@@ -62,20 +62,36 @@ const CLI::Validator kSeed(
     },
     "SEED");
 
+// A file the run writes: in a directory that exists, with `extension` (if any) on its name.
+std::optional<std::string> CheckOutput(const char* flag, const std::string& path, const char* extension = "") {
+  const std::filesystem::path file(path);
+  if (*extension != '\0' && file.extension() != extension) {
+    return std::string(flag) + ": '" + path + "' must name a " + extension + " file";
+  }
+  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    return std::string(flag) + ": directory '" + dir.string() + "' does not exist";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Check(const Options& o) {
   if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
   if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
   if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
     return "--at-frame " + std::to_string(*o.atFrame) + " is after the last frame (" + std::to_string(*o.frames) + ")";
   }
+  if (o.record && o.headless) return "--record writes down a player's session in a window; a headless run has no player";
+  if (o.record && (o.input || o.autopilot)) return "--record takes the player's own input only, not --input or --autopilot";
   if (o.screenshot) {
-    std::filesystem::path shot(*o.screenshot);
-    if (shot.extension() != ".png") return "--screenshot: '" + *o.screenshot + "' must name a .png file";
-    std::filesystem::path dir = shot.has_parent_path() ? shot.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-      return "--screenshot: directory '" + dir.string() + "' does not exist";
-    }
+    if (auto problem = CheckOutput("--screenshot", *o.screenshot, ".png")) return problem;
+  }
+  if (o.dumpUi) {
+    if (auto problem = CheckOutput("--dump-ui", *o.dumpUi, ".json")) return problem;
+  }
+  if (o.record) {
+    if (auto problem = CheckOutput("--record", *o.record)) return problem;
   }
   return std::nullopt;
 }
@@ -93,9 +109,12 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--screenshot", o.screenshot, "Write the picture of a frame to FILE.png");
   app.add_option("--at-frame", o.atFrame, "Frame to take the screenshot at (default: the last)")
       ->check(kWholeCount);
-  app.add_option("--fps", o.fps, "Simulated frames per second of a headless run")
+  app.add_option("--fps", o.fps, "Frames per second of a headless run, or of a window that plays or records a script")
       ->check(kFiniteNumber)
       ->check(CLI::Range(1.0, 1000.0));
+  app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
+  app.add_option("--record", o.record, "Write the session in the window as an input script");
+  app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -19,8 +19,15 @@ struct Options {
   std::optional<std::string> screenshot;
   /// Frame whose picture the screenshot keeps (default: the last frame).
   std::optional<int> atFrame;
-  /// Simulated frames per second of a headless run (a windowed run follows the display).
+  /// Simulated frames per second of a headless run, and of a windowed one that plays or
+  /// records a script (a windowed game otherwise follows the display).
   double fps = 60;
+  /// An input script to play.
+  std::optional<std::string> input;
+  /// Where to write the player's session as an input script (windowed runs).
+  std::optional<std::string> record;
+  /// Where to write the screen dump at the end of the run.
+  std::optional<std::string> dumpUi;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

@@ -15,4 +15,11 @@ struct RunSummary {
 /// Reads the summary from the scene's managers (zeros where a scene has none).
 RunSummary CollectRunSummary(Engine& engine);
 
+/// The one JSON line a run prints at its end: frames run, simulated seconds, `wallMs`,
+/// score, coins, deaths, the scene, `stored` (the progress kept in the stored settings:
+/// "currency", "Highscore" and "selectedSkin" as the game reads them, the strings
+/// "unlockedSkins", "unlockedLevels" and "doneLevels", null while never stored) and
+/// `opened` (the links the run opened).
+std::string RunLine(Engine& engine, double wallMs);
+
 }  // namespace plumora

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/live_input.h"
+#include "support/sdl_events.h"
 
 namespace plumora {
 namespace {
@@ -9,42 +10,10 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = device;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
-
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = button;
-  e.button.which = which;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.which = which;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat;
-  return e;
-}
+using test::FingerEvent;
+using test::KeyEvent;
+using test::MouseButtonEvent;
+using test::MouseMotionEvent;
 
 class LiveInputTest : public ::testing::Test {
  protected:
@@ -71,8 +40,8 @@ TEST_F(LiveInputTest, TouchesScaleToPixelsWithTheOriginAtTheBottomLeft) {
       {0.25f, 0.75f, {270, 480}},
   };
   for (const Case& c : cases) {
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 5, c.x, c.y));
-    input.HandleEvent(Finger(SDL_FINGERUP, 5, c.x, c.y));
+    input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 5, c.x, c.y));
+    input.HandleEvent(FingerEvent(SDL_FINGERUP, 5, c.x, c.y));
     const InputFrame& f = Sample();
     ASSERT_EQ(f.touchCount, 1);
     EXPECT_EQ(f.touches[0].position, c.expected) << c.x << ", " << c.y;
@@ -82,7 +51,7 @@ TEST_F(LiveInputTest, TouchesScaleToPixelsWithTheOriginAtTheBottomLeft) {
 }
 
 TEST_F(LiveInputTest, AFingerGoesThroughItsPhases) {
-  input.HandleEvent(Finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 42, 0.5f, 0.5f));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Began);
   EXPECT_TRUE(frame.primaryPressBegan);
   EXPECT_EQ(frame.touches[0].fingerId, 42);
@@ -91,51 +60,51 @@ TEST_F(LiveInputTest, AFingerGoesThroughItsPhases) {
   EXPECT_FALSE(frame.primaryPressBegan);
   EXPECT_TRUE(frame.primaryHeld);
 
-  input.HandleEvent(Finger(SDL_FINGERMOTION, 42, 0.6f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERMOTION, 42, 0.6f, 0.5f));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Moved);
   EXPECT_NEAR(frame.touches[0].deltaPosition.x, 108.0f, 1e-3f);
   EXPECT_EQ(frame.touches[0].deltaPosition.y, 0.0f);
 
-  input.HandleEvent(Finger(SDL_FINGERUP, 42, 0.6f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERUP, 42, 0.6f, 0.5f));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Ended);
   EXPECT_FALSE(frame.primaryHeld);
   EXPECT_EQ(Sample().touchCount, 0);
 }
 
 TEST_F(LiveInputTest, AQuickTapBetweenTwoFramesIsStillSeen) {
-  input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-  input.HandleEvent(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERUP, 1, 0.5f, 0.5f));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Began);
   EXPECT_TRUE(frame.primaryPressBegan);
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(LiveInputTest, TheLeftMouseButtonIsATouchAndSyntheticMouseEventsAreIgnored) {
-  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT));
-  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
-  input.HandleEvent(Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
+  input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_RIGHT));
+  input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 200, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 9, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
   EXPECT_EQ(Sample().touchCount, 0);
   EXPECT_FALSE(frame.primaryPressBegan);
 
-  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+  input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 200));
   ASSERT_EQ(Sample().touchCount, 1);
   EXPECT_EQ(frame.touches[0].fingerId, LiveInput::kMouseFinger);
   EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
   EXPECT_EQ(frame.touches[0].position, (Vec2{100, kHeight - 200}));
   EXPECT_TRUE(frame.primaryPressBegan);
 
-  input.HandleEvent(MouseMotion(110, 190));
-  input.HandleEvent(MouseMotion(120, 180, SDL_TOUCH_MOUSEID));
+  input.HandleEvent(MouseMotionEvent(110, 190));
+  input.HandleEvent(MouseMotionEvent(120, 180, SDL_TOUCH_MOUSEID));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Moved);
   EXPECT_EQ(frame.touches[0].position, (Vec2{110, kHeight - 190}));
 
-  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 110, 190));
+  input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, 110, 190));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Ended);
 }
 
 TEST_F(LiveInputTest, MousePositionsScaleFromWindowToPixelsOnDenseDisplays) {
   input.SetWindowSize(kWidth / 2, kHeight / 2);
-  input.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+  input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 200));
   EXPECT_EQ(Sample().touches[0].position, (Vec2{200, kHeight - 400}));
 }
 
@@ -146,7 +115,9 @@ TEST_F(LiveInputTest, KeysMapAndRepeatsAreNotNewPresses) {
   };
   const Case cases[] = {{SDLK_SPACE, Key::Space}, {SDLK_a, Key::A},         {SDLK_ESCAPE, Key::Escape},
                         {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Return}, {SDLK_LEFT, Key::Left},
-                        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down}};
+                        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+                        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_q, Key::Q},   {SDLK_z, Key::Z},
+                        {SDLK_0, Key::Digit0},    {SDLK_9, Key::Digit9}};
   for (const Case& c : cases) {
     input.HandleEvent(KeyEvent(SDL_KEYDOWN, c.sym));
     EXPECT_TRUE(Sample().keyDown[KeyIndex(c.key)]) << c.sym;
@@ -156,13 +127,13 @@ TEST_F(LiveInputTest, KeysMapAndRepeatsAreNotNewPresses) {
     input.HandleEvent(KeyEvent(SDL_KEYUP, c.sym));
     EXPECT_FALSE(Sample().keyHeld[KeyIndex(c.key)]) << c.sym;
   }
-  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_q));
+  input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_F1));
   Sample();
   for (bool held : frame.keyHeld) EXPECT_FALSE(held);
 }
 
 TEST_F(LiveInputTest, LosingFocusLiftsFingersAndKeys) {
-  input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
   input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_SPACE));
   Sample();
   SDL_Event focus{};

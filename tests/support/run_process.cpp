@@ -1,13 +1,14 @@
 #include "support/run_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <system_error>
+
+#include "support/temp_dir.h"
 
 namespace plumora::test {
 
@@ -20,18 +21,21 @@ std::string Slurp(const std::filesystem::path& path) {
 }
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "plumora-child-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return;
-  capture_ = pattern;
-  const std::string outPath = (capture_ / "out").string();
-  const std::string errPath = (capture_ / "err").string();
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
+  return ChildProcess(program, args).Wait();
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args)
+    : capture_(std::make_unique<TempDir>()) {
+  const std::string outPath = (*capture_ / "out").string();
+  const std::string errPath = (*capture_ / "err").string();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   pid_ = ::fork();
+  if (pid_ < 0) status_ = 127 << 8;  // as if the program could not be started
   if (pid_ == 0) {
     int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -43,25 +47,29 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 }
 
 ChildProcess::~ChildProcess() {
-  if (pid_ > 0) Wait();
-  std::error_code ignored;
-  if (!capture_.empty()) std::filesystem::remove_all(capture_, ignored);
+  if (pid_ > 0) Stop();
+}
+
+bool ChildProcess::Running() {
+  if (pid_ <= 0) return false;
+  if (::waitpid(pid_, &status_, WNOHANG) != pid_) return true;
+  pid_ = 0;  // ended; its status is kept for Wait
+  return false;
 }
 
 ProcessResult ChildProcess::Wait() {
+  if (pid_ > 0) ::waitpid(pid_, &status_, 0);
+  pid_ = 0;
   ProcessResult result;
-  if (pid_ <= 0) return result;
-  int status = 0;
-  ::waitpid(pid_, &status, 0);
-  pid_ = -1;
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = Slurp(capture_ / "out");
-  result.err = Slurp(capture_ / "err");
+  result.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+  result.out = Slurp(*capture_ / "out");
+  result.err = Slurp(*capture_ / "err");
   return result;
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
-  return ChildProcess(program, args).Wait();
+ProcessResult ChildProcess::Stop() {
+  if (pid_ > 0) ::kill(pid_, SIGTERM);
+  return Wait();
 }
 
 }  // namespace plumora::test

@@ -1,11 +1,13 @@
 #pragma once
 #include <sys/types.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace plumora::test {
+
+class TempDir;
 
 /// What a finished child process left behind.
 struct ProcessResult {
@@ -14,23 +16,31 @@ struct ProcessResult {
   std::string err;
 };
 
-/// A child process that runs while the caller goes on; Wait collects it.
+/// Runs `program` with `args` (no shell), waits for it and collects its output.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+
+/// A child process running beside the test (a virtual display, a game in a window), with
+/// its output going to files that `Wait` reads. One still running when the object goes is
+/// ended with SIGTERM.
 class ChildProcess {
  public:
+  /// Starts `program` with `args` (no shell).
   ChildProcess(const std::string& program, const std::vector<std::string>& args);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  /// Waits for the child to end and collects its output.
+  /// True while it has not ended.
+  bool Running();
+  /// Waits for it to end and collects its output.
   ProcessResult Wait();
+  /// Ends it with SIGTERM and waits.
+  ProcessResult Stop();
 
  private:
+  std::unique_ptr<TempDir> capture_;
   pid_t pid_ = -1;
-  std::filesystem::path capture_;
+  int status_ = 0;
 };
-
-/// Runs `program` with `args` (no shell), waits for it and collects its output.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
 
 }  // namespace plumora::test

@@ -1,11 +1,10 @@
 #include <SDL.h>
 
-#include <cstring>
-
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_input_hook.h"
 #include "platform/ui/utf8.h"
+#include "support/sdl_events.h"
 #include "ui_fixture.h"
 
 namespace plumora::test {
@@ -14,19 +13,8 @@ namespace {
 constexpr Vec2 kOnField{540, 960};
 constexpr Vec2 kElsewhere{540, 300};
 
-SDL_Event Typed(const char* utf8) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
-  return e;
-}
-
-SDL_Event KeyDown(SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = key;
-  return e;
-}
+SDL_Event Typed(const char* utf8) { return TextEvent(utf8); }
+SDL_Event KeyDown(SDL_Keycode key) { return KeyEvent(SDL_KEYDOWN, key); }
 
 class TextFieldTest : public UITest {
  protected:

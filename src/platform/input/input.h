@@ -21,8 +21,14 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-/// The keys the game reads.
-enum class Key : std::uint8_t { Space, A, Escape, Back, Return, Left, Right, Up, Down, Count };
+/// The keys the game and its scripts read: the controls, the keys that edit text, the
+/// letters and the digits.
+enum class Key : std::uint8_t {
+  Space, Escape, Back, Return, Backspace, Left, Right, Up, Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Count
+};
 
 /// Number of keys in `Key`, and a key's slot in per-key tables.
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);

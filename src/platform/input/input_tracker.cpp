@@ -2,12 +2,18 @@
 
 namespace plumora {
 
-InputTracker::Finger* InputTracker::FindFinger(int fingerId) {
+const InputTracker::Finger* InputTracker::FindFinger(int fingerId) const {
   for (int i = 0; i < fingerCount_; ++i) {
     if (fingers_[static_cast<std::size_t>(i)].id == fingerId) return &fingers_[static_cast<std::size_t>(i)];
   }
   return nullptr;
 }
+
+InputTracker::Finger* InputTracker::FindFinger(int fingerId) {
+  return const_cast<Finger*>(static_cast<const InputTracker*>(this)->FindFinger(fingerId));
+}
+
+bool InputTracker::IsTracking(int fingerId) const { return FindFinger(fingerId) != nullptr; }
 
 void InputTracker::RemoveFinger(int index) {
   for (int i = index; i + 1 < fingerCount_; ++i) {
@@ -29,8 +35,11 @@ void InputTracker::Press(int fingerId, Vec2 position) {
   fingers_[static_cast<std::size_t>(fingerCount_++)] = Finger{.id = fingerId, .position = position, .down = true};
 }
 
-void InputTracker::Move(int fingerId, Vec2 position) {
-  if (Finger* finger = FindFinger(fingerId)) finger->position = position;
+bool InputTracker::Move(int fingerId, Vec2 position) {
+  Finger* finger = FindFinger(fingerId);
+  if (finger == nullptr || finger->position == position) return false;
+  finger->position = position;
+  return true;
 }
 
 void InputTracker::Release(int fingerId) {

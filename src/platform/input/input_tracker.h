@@ -16,14 +16,16 @@ class InputTracker {
  public:
   /// Finger `fingerId` touches down at `position` (pixels, bottom-left origin).
   void Press(int fingerId, Vec2 position);
-  /// A finger that is down moves; unknown fingers are ignored.
-  void Move(int fingerId, Vec2 position);
+  /// A finger that is down moves; unknown fingers are ignored. True when it moved.
+  bool Move(int fingerId, Vec2 position);
   /// The finger leaves the screen; unknown fingers are ignored.
   void Release(int fingerId);
   void PressKey(Key key);
   void ReleaseKey(Key key);
   /// Drops every finger (as Canceled) and every key, as when the window loses focus.
   void ReleaseAll();
+  /// The finger is known: down, or lifted since the last frame and not yet reported.
+  bool IsTracking(int fingerId) const;
   /// Writes the next frame's touches, primary press and keys into `frame`.
   void Sample(InputFrame& frame);
 
@@ -42,6 +44,7 @@ class InputTracker {
   };
 
   Finger* FindFinger(int fingerId);
+  const Finger* FindFinger(int fingerId) const;
   void RemoveFinger(int index);
 
   std::array<Finger, InputFrame::kMaxTouches> fingers_{};

@@ -8,14 +8,25 @@ namespace plumora {
 
 namespace {
 
-std::optional<Key> KeyOf(int sym) {
+// SDL finger ids are 64-bit and never negative; folding them into a non-negative int keeps
+// them clear of the mouse's -1.
+int FingerIdOf(SDL_FingerID id) { return static_cast<int>(static_cast<std::uint64_t>(id) & 0x7FFFFFFFu); }
+
+}  // namespace
+
+std::optional<Key> LiveInput::KeyFor(int sym) {
+  // SDL's key codes for letters and digits are their lowercase ASCII characters.
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>(KeyIndex(Key::A) + static_cast<std::size_t>(sym - SDLK_a));
+  if (sym >= SDLK_0 && sym <= SDLK_9) {
+    return static_cast<Key>(KeyIndex(Key::Digit0) + static_cast<std::size_t>(sym - SDLK_0));
+  }
   switch (sym) {
     case SDLK_SPACE: return Key::Space;
-    case SDLK_a: return Key::A;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Back;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
@@ -23,12 +34,6 @@ std::optional<Key> KeyOf(int sym) {
     default: return std::nullopt;
   }
 }
-
-// SDL finger ids are 64-bit and never negative; folding them into a non-negative int keeps
-// them clear of the mouse's -1.
-int FingerIdOf(SDL_FingerID id) { return static_cast<int>(static_cast<std::uint64_t>(id) & 0x7FFFFFFFu); }
-
-}  // namespace
 
 void LiveInput::SetScreenSize(int width, int height) {
   pixelWidth_ = width;
@@ -53,12 +58,12 @@ Vec2 LiveInput::FromWindow(int x, int y) const {
 }
 
 void LiveInput::KeyEvent(int sym, bool down) {
-  const std::optional<Key> key = KeyOf(sym);
+  const std::optional<Key> key = KeyFor(sym);
   if (!key) return;
   if (down) {
-    tracker_.PressKey(*key);
+    PressKey(*key);
   } else {
-    tracker_.ReleaseKey(*key);
+    ReleaseKey(*key);
   }
 }
 
@@ -72,12 +77,12 @@ void LiveInput::HandleEvent(const SDL_Event& event) {
       const int id = FingerIdOf(event.tfinger.fingerId);
       const Vec2 position = FromNormalized(event.tfinger.x, event.tfinger.y);
       if (event.type == SDL_FINGERDOWN) {
-        tracker_.Press(id, position);
+        Press(id, position);
       } else if (event.type == SDL_FINGERMOTION) {
-        tracker_.Move(id, position);
+        Move(id, position);
       } else {
-        tracker_.Move(id, position);
-        tracker_.Release(id);
+        Move(id, position);
+        Release(id);
       }
       return;
     }
@@ -86,15 +91,15 @@ void LiveInput::HandleEvent(const SDL_Event& event) {
       // A touch screen also sends a mouse copy of each touch; the touch itself counts.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        tracker_.Press(kMouseFinger, FromWindow(event.button.x, event.button.y));
+        Press(kMouseFinger, FromWindow(event.button.x, event.button.y));
       } else {
-        tracker_.Move(kMouseFinger, FromWindow(event.button.x, event.button.y));
-        tracker_.Release(kMouseFinger);
+        Move(kMouseFinger, FromWindow(event.button.x, event.button.y));
+        Release(kMouseFinger);
       }
       return;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      tracker_.Move(kMouseFinger, FromWindow(event.motion.x, event.motion.y));
+      Move(kMouseFinger, FromWindow(event.motion.x, event.motion.y));
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -103,13 +108,11 @@ void LiveInput::HandleEvent(const SDL_Event& event) {
       return;
     case SDL_WINDOWEVENT:
       // Releases that happen while another window has focus never reach us.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tracker_.ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       return;
     default:
       return;
   }
 }
-
-void LiveInput::Sample(InputFrame& frame) { tracker_.Sample(frame); }
 
 }  // namespace plumora

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/input_observer.h"
 #include "platform/input/live_input.h"
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
@@ -24,6 +25,7 @@ namespace {
 // because on other systems the filter runs on the main thread, inside SDL's calls.
 struct Lifecycle {
   Engine* engine = nullptr;
+  InputObserver* observer = nullptr;
   std::recursive_mutex frame;
   bool paused = false;
 
@@ -31,10 +33,17 @@ struct Lifecycle {
     std::lock_guard lock(frame);
     if (pause == paused) return;
     paused = pause;
+    if (observer != nullptr) observer->Background(pause);
     engine->SendApplicationPause(pause);
     if (pause) StoredSettings::Save();
   }
 };
+
+// Hands `observer` to the places where input reaches the game, and takes it back.
+void Observe(LiveInput* live, InputObserver* observer) {
+  if (live != nullptr) live->SetObserver(observer);
+  UITextInput::SetObserver(observer);
+}
 
 int SDLCALL BackgroundFilter(void* data, SDL_Event* event) {
   if (event->type != SDL_APP_WILLENTERBACKGROUND && event->type != SDL_APP_DIDENTERBACKGROUND) return 1;
@@ -84,7 +93,9 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
 
   Lifecycle life;
   life.engine = &engine;
+  life.observer = settings.observer;
   SDL_SetEventFilter(BackgroundFilter, &life);
+  if (settings.observer != nullptr) Observe(live, settings.observer);
 
   // Without a chosen frame the picture is the last frame: frame N with a frame count, else
   // the state on screen when the window closes.
@@ -92,7 +103,8 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
   bool shotOk = true;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double seconds = 1.0 / 60.0;  // the first frame has no measured time yet
+  // The first frame has no measured time yet.
+  double seconds = settings.fixedFrameSeconds.value_or(1.0 / 60.0);
   bool running = true;
   for (std::int64_t frame = 1; running; ++frame) {
     SDL_Event event;
@@ -105,8 +117,17 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
     }
     if (settings.picturePath && frame == shotFrame) shotOk = renderer->SavePicture(*settings.picturePath);
     if (settings.frames && frame >= *settings.frames) running = false;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    seconds = static_cast<double>(now - last) / ticks;
+    if (settings.stop && settings.stop()) running = false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (settings.fixedFrameSeconds) {
+      // A display faster than the frames (or none that waits, as under a virtual display)
+      // must not speed the game up.
+      const double early = *settings.fixedFrameSeconds - static_cast<double>(now - last) / ticks;
+      if (early > 0.001) SDL_Delay(static_cast<Uint32>(early * 1000));
+      now = SDL_GetPerformanceCounter();
+    } else {
+      seconds = static_cast<double>(now - last) / ticks;
+    }
     last = now;
   }
   if (settings.picturePath && shotFrame < 0) {
@@ -118,6 +139,7 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
     engine.SendApplicationQuit();
   }
   SDL_SetEventFilter(nullptr, nullptr);
+  if (settings.observer != nullptr) Observe(live, nullptr);
   return shotOk;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace plumora {
 
 class Engine;
+class InputObserver;
 
 /// What a windowed session runs for and keeps.
 struct WindowLoopSettings {
@@ -15,11 +17,19 @@ struct WindowLoopSettings {
   std::optional<std::string> picturePath;
   /// The frame whose picture is kept; none: the last frame shown.
   std::optional<std::int64_t> pictureFrame;
+  /// Every frame is this long for the game, and frames come no faster than that (a replay
+  /// or a recording); none: each frame takes the real time since the last one.
+  std::optional<double> fixedFrameSeconds;
+  /// Hears the session's input as the game gets it (a session recorder); null: nobody.
+  InputObserver* observer = nullptr;
+  /// Asked after each frame; true ends the session (a script that failed).
+  std::function<bool()> stop;
 };
 
 /// Plays `engine` in the renderer's window: pumps SDL's events (input, resizes, focus and
 /// background notices raise application pause and save the settings, closing raises
-/// application quit) and runs one frame per display refresh with real frame time.
+/// application quit) and runs one frame per display refresh with real frame time (or with
+/// `fixedFrameSeconds`).
 /// Returns false after an error line when there is no window or the picture failed.
 bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings);
 

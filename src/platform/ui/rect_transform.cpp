@@ -51,28 +51,17 @@ void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
 UIMatrix RectTransform::LocalToCanvas() const { return Resolve().toCanvas; }
 
 namespace {
-UIRect Bounds(const UIRect& local, const UIMatrix& m) {
-  const Vec2 corners[4] = {m.Apply(local.min), m.Apply({local.max.x, local.min.y}), m.Apply(local.max),
-                           m.Apply({local.min.x, local.max.y})};
-  UIRect out{corners[0], corners[0]};
-  for (const Vec2& p : corners) {
-    out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
-    out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
-  }
-  return out;
-}
-
 float ScaleOf(const Canvas* canvas) { return canvas != nullptr ? canvas->ScaleFactor() : 1.0f; }
 }  // namespace
 
 UIRect RectTransform::CanvasRect() const {
   const Resolved r = Resolve();
-  return Bounds(r.rect, r.toCanvas);
+  return r.toCanvas.Bounds(r.rect);
 }
 
 UIRect RectTransform::ScreenRect() const {
   const Resolved r = Resolve();
-  return Bounds(r.rect, r.toCanvas.Scaled(ScaleOf(GetCanvas())));
+  return r.toCanvas.Scaled(ScaleOf(GetCanvas())).Bounds(r.rect);
 }
 
 bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
@@ -80,6 +69,10 @@ bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
   if (!LocalToCanvas().Scaled(ScaleOf(GetCanvas())).Invert(inverse)) return false;
   local = inverse.Apply(screen);
   return true;
+}
+
+Vec2 RectTransform::LocalToScreen(Vec2 local) const {
+  return LocalToCanvas().Scaled(ScaleOf(GetCanvas())).Apply(local);
 }
 
 Canvas* RectTransform::GetCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }

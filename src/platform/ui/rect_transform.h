@@ -60,6 +60,8 @@ class RectTransform : public Component {
   UIRect ScreenRect() const;
   /// A screen pixel in the widget's own space; false when the widget is scaled to nothing.
   bool ScreenToLocal(Vec2 screen, Vec2& local) const;
+  /// A point of the widget's own space in screen pixels.
+  Vec2 LocalToScreen(Vec2 local) const;
   /// The canvas this widget is drawn on, or nullptr.
   Canvas* GetCanvas() const;
 

@@ -98,6 +98,15 @@ RectTransform* Slider::Track() const {
   return gameObject().GetComponent<RectTransform>();
 }
 
+Vec2 Slider::ScreenPointAt(float t) const {
+  RectTransform* track = Track();
+  if (track == nullptr) return {};
+  const UIRect rect = track->Rect();
+  const float along = Reversed() ? 1 - Clamp(t, 0, 1) : Clamp(t, 0, 1);
+  const Vec2 local = Horizontal() ? rect.PointAt({along, 0.5f}) : rect.PointAt({0.5f, along});
+  return track->LocalToScreen(local);
+}
+
 void Slider::SetFromPointer(Vec2 screen) {
   RectTransform* track = Track();
   Vec2 local;

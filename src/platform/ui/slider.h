@@ -53,6 +53,10 @@ class Slider : public Selectable {
   /// Called with the new value each time it changes.
   UIEvent<float> onValueChanged;
 
+  /// The screen pixel on the middle line of the track where a finger sets the normalized
+  /// value `t` (0 at the minimum's end, 1 at the maximum's).
+  Vec2 ScreenPointAt(float t) const;
+
   void OnPointerDown(const PointerEvent& event) override;
   bool HandlesDrag() const override { return IsInteractable(); }
   void OnDrag(const PointerEvent& event) override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/core/math.h"
 
 namespace plumora {
@@ -16,6 +18,14 @@ struct UIRect {
   constexpr Vec2 PointAt(Vec2 t) const { return {min.x + t.x * Width(), min.y + t.y * Height()}; }
   /// Edges count as inside, so rectangles that touch leave no gap between them.
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// The overlap of two rectangles; empty (zero size at this one's corner) when they miss.
+  constexpr UIRect Intersect(const UIRect& o) const {
+    const Vec2 lo{std::max(min.x, o.min.x), std::max(min.y, o.min.y)};
+    const Vec2 hi{std::min(max.x, o.max.x), std::min(max.y, o.max.y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return {min, min};
+    return {lo, hi};
+  }
+  constexpr bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
   constexpr bool operator==(const UIRect&) const = default;
 };
 
@@ -46,6 +56,16 @@ struct UIMatrix {
     const float ia = d * inv, ib = -b * inv, ic = -c * inv, id = a * inv;
     out = {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     return true;
+  }
+  /// The axis-aligned bounds of `rect`'s four corners after the map.
+  UIRect Bounds(const UIRect& rect) const {
+    const Vec2 corners[4] = {Apply(rect.min), Apply({rect.max.x, rect.min.y}), Apply(rect.max), Apply({rect.min.x, rect.max.y})};
+    UIRect out{corners[0], corners[0]};
+    for (const Vec2& p : corners) {
+      out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
+      out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
+    }
+    return out;
   }
   /// Uniform scale by `s` of the whole map (canvas units to screen pixels).
   constexpr UIMatrix Scaled(float s) const { return {a * s, b * s, c * s, d * s, tx * s, ty * s}; }

@@ -50,14 +50,8 @@ std::optional<PixelRect> Intersect(const std::optional<PixelRect>& outer, const 
 }
 
 PixelRect ScreenBounds(const UIRect& rect, const UIMatrix& toScreen) {
-  const Vec2 corners[4] = {toScreen.Apply(rect.min), toScreen.Apply({rect.max.x, rect.min.y}), toScreen.Apply(rect.max),
-                           toScreen.Apply({rect.min.x, rect.max.y})};
-  PixelRect out{corners[0], corners[0]};
-  for (const Vec2& p : corners) {
-    out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
-    out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
-  }
-  return out;
+  const UIRect bounds = toScreen.Bounds(rect);
+  return {bounds.min, bounds.max};
 }
 
 void PaintNode(const Transform& node, const RectTransform::Resolved& here, UIPaint paint) {

@@ -65,4 +65,13 @@ std::size_t LastCodePointStart(std::string_view text) {
   return start;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    // A replacement character read from anything but its own three bytes marks a bad sequence.
+    if (NextCodePoint(text, pos) == kReplacement && text.substr(start, 3) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
 }  // namespace plumora
