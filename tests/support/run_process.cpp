@@ -5,21 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
-
-namespace {
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingDirectory) {
@@ -62,14 +51,14 @@ bool ChildProcess::Running() {
   return false;
 }
 
-std::string ChildProcess::ErrorOutput() const { return Slurp(*capture_ / "err"); }
+std::string ChildProcess::ErrorOutput() const { return ReadBytes(*capture_ / "err"); }
 
 ProcessResult ChildProcess::Wait() {
   if (pid_ > 0) ::waitpid(pid_, &status_, 0);
   pid_ = 0;
   ProcessResult result;
   result.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
-  result.out = Slurp(*capture_ / "out");
+  result.out = ReadBytes(*capture_ / "out");
   result.err = ErrorOutput();
   return result;
 }
