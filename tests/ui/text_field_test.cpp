@@ -50,9 +50,7 @@ TEST_F(TextFieldTest, ATapFocusesItTypedTextArrivesThroughTheHookAndReturnEndsEd
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(shown->GetText(), "Zoë ");
   EXPECT_EQ(ended, (std::vector<std::string>{"Zoë "}));
-  SDL_Event release{};
-  release.type = SDL_KEYUP;
-  EXPECT_FALSE(UITextInput::HandleEvent(release));
+  EXPECT_FALSE(UITextInput::HandleEvent(KeyEvent(SDL_KEYUP, SDLK_RETURN)));
 }
 
 TEST_F(TextFieldTest, ATouchElsewhereOrHidingTheFieldEndsEditing) {
