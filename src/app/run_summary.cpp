@@ -13,18 +13,21 @@ namespace plumora {
 
 namespace {
 
-// The stored progress the line reports, each key once: the counts as the game reads them,
-// the strings as stored (null while never stored).
-constexpr const StoredInt* kReportedCounts[] = {&keys::currency, &keys::Highscore, &keys::selectedSkin};
+// The stored progress and settings the line reports, each key once: integers as the game
+// reads them (with the game's defaults), strings as stored (null while never stored).
+constexpr const StoredInt* kReportedInts[] = {&keys::currency, &keys::Highscore, &keys::selectedSkin};
 constexpr const StoredString* kReportedStrings[] = {&keys::unlockedSkins, &keys::unlockedLevels, &keys::doneLevels};
+constexpr const StoredInt* kReportedSettings[] = {&keys::music,       &keys::sound,    &keys::vibrate,
+                                                  &keys::first_tutorial, &keys::appAccesses, &keys::reviewed};
 
 nlohmann::ordered_json StoredProgress() {
   nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-  for (const StoredInt* count : kReportedCounts) stored[std::string(count->key)] = StoredSettings::Get(*count);
-  for (const StoredString* text : kReportedStrings) {
-    stored[std::string(text->key)] = StoredSettings::HasKey(text->key) ? nlohmann::ordered_json(StoredSettings::Get(*text))
-                                                                      : nlohmann::ordered_json();
+  for (const StoredInt* k : kReportedInts) stored[std::string(k->key)] = StoredSettings::Get(*k);
+  for (const StoredString* k : kReportedStrings) {
+    stored[std::string(k->key)] =
+        StoredSettings::HasKey(k->key) ? nlohmann::ordered_json(StoredSettings::Get(*k)) : nlohmann::ordered_json();
   }
+  for (const StoredInt* k : kReportedSettings) stored[std::string(k->key)] = StoredSettings::Get(*k);
   return stored;
 }
 

@@ -28,7 +28,7 @@ int StoredCoins(const test::TempDir& dir) {
 
 std::vector<std::string> GameArgs(const test::TempDir& dir, int seed) {
   // Long enough that both copies are surely up at the same time.
-  return {"--headless", "--autopilot", "--frames", "30000", "--seed", std::to_string(seed), "--data-dir",
+  return {"--headless", "--autopilot", "--scene", "Game", "--frames", "30000", "--seed", std::to_string(seed), "--data-dir",
           dir.Path().string()};
 }
 

@@ -105,6 +105,8 @@ inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON 
 inline constexpr int kReviveCounterFontSize = 192;
 /// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
 inline constexpr Vec2 kCoinRowSize{330, 108};
+/// The pause panel, taller than the others: it holds the sound settings too.
+inline constexpr Vec2 kPausePanelSize{960, 1250};
 
 // ---- course: the spawner and its obstacles ---------------------------------------------------
 // Measured against the bird: it is 0.55 units across, crosses 2.3 to 2.8 units a second,

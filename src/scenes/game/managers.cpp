@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
+#include "run/pause_when_away.h"
 #include "run/spawn_manager.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
@@ -29,6 +30,7 @@ GameManager* BuildManagers(Engine& engine) {
   managers->SetTag("Managers");
   auto* manager = managers->AddComponent<GameManager>();
   managers->AddComponent<SpawnManager>();
+  managers->AddComponent<PauseWhenAway>();
   return manager;
 }
 
