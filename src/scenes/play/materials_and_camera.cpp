@@ -1,0 +1,45 @@
+#include <string>
+
+#include "common/theme.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "run/materials.h"
+#include "scenes/play/play_parts.h"
+#include "scenes/play/play_tuning.h"
+
+namespace plumora::play_scene {
+
+using namespace play_tuning;
+
+std::shared_ptr<Material> ColorMaterial(int color, std::string_view use) {
+  return Material::Create({.name = std::string(use) + " " + std::to_string(color),
+                           .color = GetTheme().colors[static_cast<std::size_t>(color)]});
+}
+
+Materials* BuildMaterials(Engine& engine) {
+  auto* materials = engine.CreateObject("Materials")->AddComponent<Materials>();
+  for (int c = 0; c < kColorCount; ++c) {
+    materials->gameMaterials[static_cast<std::size_t>(c)] = ColorMaterial(c, "game");
+    materials->solidColorMaterials[static_cast<std::size_t>(c)] = ColorMaterial(c, "solid");
+  }
+  return materials;
+}
+
+GameObject* BuildPlayCamera(Engine& engine) {
+  GameObject* camera = engine.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetPosition({kBirdStart.x + kCameraLeadX, 0, kCameraZ});
+  camera->AddComponent<Camera>(CameraDef{.orthographicSize = kCameraHalfHeight,
+                                         .backgroundColor = GetTheme().sky,
+                                         .postProcessing = PostProcessingProfile::Create()});
+  // The night sky rides with the camera, so play never flies off its edge.
+  GameObject* sky = engine.CreateObject("Sky", &camera->transform());
+  sky->transform().SetLocalPosition({0, 0, -kCameraZ});
+  sky->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load("art/scenery/bg_tile.svg"),
+                                                      .renderer = {.sortingLayer = kBackdropSorting}});
+  return camera;
+}
+
+}  // namespace plumora::play_scene
