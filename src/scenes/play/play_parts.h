@@ -29,6 +29,10 @@ Materials* BuildMaterials(Engine& engine);
 /// sky riding along behind everything.
 GameObject* BuildPlayCamera(Engine& engine);
 
+/// A quick swell and settle of a HUD widget on `trigger`: the badge and the swatch say
+/// "changed" without a word.
+void AddPop(GameObject& object, const char* trigger, float peak);
+
 /// The look of the bird that a mode's controller drives.
 struct BirdParts {
   std::array<std::shared_ptr<Material>, kColorCount> wingMaterials{};

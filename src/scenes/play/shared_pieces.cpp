@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/theme.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -40,6 +41,19 @@ GameObject* BuildPlayCamera(Engine& engine) {
   sky->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Sprite::Load("art/scenery/bg_tile.svg"),
                                                       .renderer = {.sortingLayer = kBackdropSorting}});
   return camera;
+}
+
+void AddPop(GameObject& object, const char* trigger, float peak) {
+  auto& animator = *object.AddComponent<Animator>();
+  const AnimationClip pop = AnimationClip(0.3f)
+                                .AddTrack({.property = AnimatedProperty::LocalScale,
+                                           .keys = {{.time = 0, .value = Vec3{1, 1, 1}},
+                                                    {.time = 0.1f, .value = Vec3{peak, peak, 1}, .ease = Ease::EaseOut},
+                                                    {.time = 0.3f, .value = Vec3{1, 1, 1}, .ease = Ease::EaseInOut}}});
+  animator.AddState({.name = "Idle"})
+      .AddState({.name = "Pop", .clip = pop})
+      .AddTransition({.to = "Pop", .trigger = trigger})
+      .AddTransition({.from = "Pop", .to = "Idle", .onClipEnd = true});
 }
 
 }  // namespace plumora::play_scene
