@@ -20,17 +20,18 @@ using Json = nlohmann::json;
 /// The first ring comes into view after at least a second of flight.
 constexpr float kFirstRingX = 6;
 /// Rings leave room above them for the approach and below them for the way out.
-constexpr float kRingTop = 3.0f;
+constexpr float kRingTop = 2.5f;
 constexpr float kRingBottom = -3.5f;
 constexpr float kMinWidth = 0.15f;
 constexpr float kMaxWidth = 0.3f;
 constexpr float kMaxTilt = 30;
 constexpr float kMinMoveSeconds = 0.5f;
 constexpr float kMaxMoveSeconds = 10;
-/// The two rings of a pair stand side by side (each checks for a miss at its own x) and
-/// far enough apart in height to read as two.
+/// The two rings of a pair stand side by side (each checks for a miss at its own x) and so
+/// far apart in height that a bird leaving one does not drop onto the other, which lingers
+/// for a moment after the pass.
 constexpr float kPairMaxDx = 0.5f;
-constexpr float kPairMinDy = 2.0f;
+constexpr float kPairMinDy = 3.5f;
 /// Between two entries of the colour walk the bird has 1.4 s to reach the next ring, which
 /// is painted only when it has passed the one before.
 constexpr float kMinRingGap = 3.5f;

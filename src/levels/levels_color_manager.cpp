@@ -44,7 +44,9 @@ void Levels_ColorManager::ChangeColorOfRingWithBrother(Levels_Ring& r1, Levels_R
   Levels_Ring& mine = secondTakesColor ? r2 : r1;
   Levels_Ring& other = secondTakesColor ? r1 : r2;
   mine.ChangeColorState(playerColorState);
-  if (other.currentColorState == mine.currentColorState) other.ChangeColorState(OtherThan(playerColorState, secondTakesColor));
+  // The other ring keeps its colour unless it is the bird's; either way it now shows it.
+  const bool same = other.currentColorState == mine.currentColorState;
+  other.ChangeColorState(same ? OtherThan(playerColorState, secondTakesColor) : static_cast<int>(other.currentColorState));
 }
 
 int Levels_ColorManager::ComputeMaxPossibleScoreWithoutComboNow() const {

@@ -161,9 +161,6 @@ inline constexpr float kPlanetRate = 9.0f;
 /// Planet scales: 0.4 to 1.5 units across, smaller than a worm planet and a ring pair.
 inline constexpr float kPlanetMinSize = 0.35f;
 inline constexpr float kPlanetMaxSize = 0.75f;
-/// The sky's haze over the planets' warm colours: darker and a little blue, so a drifting
-/// planet reads as far away and is never taken for a worm planet.
-inline constexpr Color kPlanetHaze = Color::Hex(0x9A9CC8);
 /// Planets drift the same way as the bird, a little more slowly (a negative drift to the
 /// left), so they cross the view at 0.4 to 0.9 units a second: far away, majestic.
 inline constexpr float kPlanetMinSpeed = -1.9f;

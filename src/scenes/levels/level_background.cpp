@@ -4,6 +4,7 @@
 
 #include "levels/levels_background_spawn.h"
 #include "platform/core/engine.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/levels/level_parts.h"
@@ -47,12 +48,15 @@ void BuildBackground(Engine& engine, const LevelLayout& level) {
   spawn->background2 = &second;
 
   GameObject* scenery = engine.CreateObject("Scenery");
+  // Seen through the sky's haze, as the run's drifting planets are: far away, never a thing
+  // to fly round.
+  static const std::shared_ptr<Material> haze = Material::Create({.name = "scenery haze", .color = kPlanetHaze});
   for (const LevelScenery& item : level.scenery) {
     GameObject& picture = AddChild(*scenery, "Picture", {item.at.x, item.at.y, 0});
     const Sprite* sprite = Sprite::Load(item.picture);
     const Vec2 own = sprite->WorldSize();
     const float height = own.x > 0 ? item.size * own.y / own.x : item.size;
-    AddPicture(picture, item.picture, {item.size, height}, kBackdropSorting, kSceneryOrder);
+    AddPicture(picture, item.picture, {item.size, height}, kBackdropSorting, kSceneryOrder)->material = haze;
   }
 }
 

@@ -69,6 +69,10 @@ inline constexpr int kCourseFrontSorting = 20;
 /// Bursts and sparks over everything in the world.
 inline constexpr int kEffectsSorting = 30;
 
+/// The sky's haze over the planets' warm colours: darker and a little blue, so a drifting
+/// planet reads as far away and is never taken for a worm planet.
+inline constexpr Color kPlanetHaze = Color::Hex(0x9A9CC8);
+
 // ---- physics ---------------------------------------------------------------------------
 /// Gravity of the run's world: the real one; the bird's own scale makes it snappier.
 inline constexpr Vec2 kGravity{0, -9.81f};
