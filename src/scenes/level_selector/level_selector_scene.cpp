@@ -23,7 +23,7 @@ using namespace kit;
 
 // The grid's own units are canvas units: its rows stand 180 apart and its outer columns 100
 // in from its sides, which on a list 720 wide gives square cells for 164-unit buttons.
-constexpr Vec2 kListPosition{0, -300};
+constexpr Vec2 kListPosition{0, -840};
 constexpr Vec2 kListSize{720, 780};
 constexpr float kButtonSide = 164;
 constexpr int kNumberFontSize = 72;
@@ -77,6 +77,9 @@ void BuildLevelSelector(Engine& engine) {
                                                .iconRight = true,
                                                .style = {.fontSize = 60}});
   selector->listLevel = CreateUIObject(engine, "listLevel", canvas, At(kTop, kListPosition, kListSize));
+  // A far planet under the grid, hazed as the sky's planets are.
+  AddImage(canvas, "Planet", At(kBottomRight, {-210, 420}, {400, 320}), "art/scenery/planet_ringed.svg",
+           play_tuning::kPlanetHaze.WithAlpha(0.55f));
   AddLabel(canvas, "Hint", At(kBottom, {0, 240}, {900, 120}), "Finish a level to unlock the next one",
            {.fontSize = theme.fonts.caption, .color = theme.textDim});
 

@@ -112,7 +112,7 @@ void BuildPausePanel(Engine& engine, Transform& root, Levels_GameManager& manage
 
 void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish) {
   const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "completedPanel", .title = "LEVEL COMPLETE!"});
+  GameObject* panel = AddPanel(root, {.name = "completedPanel", .title = "WELL DONE!"});
   Transform& p = panel->transform();
   Ref<Text> coins;
   Ref<GameObject> row;
