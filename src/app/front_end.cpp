@@ -11,7 +11,7 @@
 #include "platform/input/live_input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
-#include "platform/native/share_sheet.h"
+#include "platform/native/local_native_services.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -22,6 +22,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/native_views/native_views.h"
 #include "sounds/game_sounds.h"
 
 namespace plumora {
@@ -59,8 +60,10 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
   engine.AddModule<PhysicsWorld>();
   engine.AddModule<Audio>(SoundFor(options));
-  // The desktop's share sheet: it keeps the shared picture and text in the data directory.
-  engine.AddModule<ShareSheet>();
+  // The desktop's game services: a local player, scores in the settings' database, the
+  // game's own views, and a share sheet that keeps the shared picture in the data directory.
+  engine.AddModule<LocalNativeServices>(LocalNativeServicesDef{
+      .online = options.nativeOnline, .settings = LoadNativeServicesSettings(), .views = GameNativeViews()});
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

@@ -115,6 +115,9 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
   app.add_option("--record", o.record, "Write the session in the window as an input script");
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
+  std::string native = "online";
+  app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
+      ->check(CLI::IsMember({"online", "offline"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -122,6 +125,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   } catch (const CLI::ParseError& e) {
     return CommandLineExit{kUsageError, "plumora: " + OneLine(e.what()) + " (see --help)"};
   }
+  o.nativeOnline = native == "online";
   if (auto problem = Check(o)) return CommandLineExit{kUsageError, "plumora: " + *problem};
   return o;
 }

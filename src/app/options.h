@@ -28,6 +28,9 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
+  /// Whether the game services can be reached (--native online|offline): offline, signing in
+  /// fails.
+  bool nativeOnline = true;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

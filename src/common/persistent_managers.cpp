@@ -9,6 +9,8 @@
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -77,6 +79,15 @@ void EnsurePersistentManagers(Engine& engine) {
     auto* powerUps = engine.CreateObject("PowerUpsManager")->AddComponent<PowerUpsManager>();
     powerUps->dontDestroyBetweenScenes = true;
     powerUps->powerUpSprites = LoadPowerUpSprites();
+  }
+  // The game services' managers: the sign-in at start, then the achievement list. Wired
+  // before their creation, which moves them out of the scene.
+  Engine::BuildScope build(engine);
+  if (LeaderBoardManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("LeaderBoardManager")->AddComponent<LeaderBoardManager>()->dontDestroyBetweenScenes = true;
+  }
+  if (AchievementsManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("AchievementsManager")->AddComponent<AchievementsManager>()->dontDestroyBetweenScenes = true;
   }
 }
 

@@ -108,13 +108,7 @@ TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
     for (const LogLine& line : Log::Captured()) errors += line.level == LogLevel::Error ? 1 : 0;
     EXPECT_EQ(errors, 1) << button;
   }
-  // The native views say that their service is not there yet, without an error.
-  Log::ClearCapture();
-  Press("ShowLeaderboard");
-  Press("ShowAchievements");
-  EXPECT_EQ(engine().ActiveScene(), "Menu");
-  for (const LogLine& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  EXPECT_EQ(Played("ui_sound"), 1) << "only the screen button clicks";
+  EXPECT_EQ(Played("ui_sound"), 1) << "the screen button clicks";
 }
 
 TEST_F(MainMenu, LevelsButtonOpensTheLevelSelector) {
