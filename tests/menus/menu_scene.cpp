@@ -1,5 +1,6 @@
 #include "menus/menu_scene.h"
 
+#include "common/settings_keys.h"
 #include "menus/ui_manager.h"
 #include "platform/log/log.h"
 #include "platform/script/input_actions.h"
@@ -10,6 +11,8 @@ namespace plumora::test {
 
 void MenuScene::SetUp() {
   StoredSettings::UseMemory();
+  // Tests load the menu again and again: the review question would come at every fifth load.
+  StoredSettings::Set(keys::reviewed, 1);
   ASSERT_FALSE(DataDirectory::Set(data_.Path()));
   Log::SetEcho(false);
   Load();

@@ -14,7 +14,8 @@ class UIManager;
 namespace test {
 
 /// The real "Menu" scene in the scene harness, with settings in memory and save files in a
-/// fresh data directory. Frames are one physics step long.
+/// fresh data directory. Frames are one physics step long. The review question starts out
+/// answered ("reviewed" 1), so that it never lies over what a test presses.
 class MenuScene : public ::testing::Test, public SceneHarness {
  protected:
   void SetUp() override;
