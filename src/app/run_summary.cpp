@@ -7,6 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/net/url_opener.h"
 #include "platform/storage/stored_settings.h"
+#include "levels/levels_color_manager.h"
+#include "levels/levels_finish_line.h"
+#include "levels/levels_game_manager.h"
 #include "run/game_manager.h"
 
 namespace plumora {
@@ -34,6 +37,17 @@ nlohmann::ordered_json StoredProgress() {
 }  // namespace
 
 RunSummary CollectRunSummary(Engine& /*engine*/) {
+  if (const Levels_GameManager* level = Levels_GameManager::instance.Get()) {
+    const Levels_ColorManager* walk = Levels_ColorManager::instance.Get();
+    const Levels_FinishLine* finish = Levels_FinishLine::instance.Get();
+    // A failure that ended on the game-over panel, and one that a revive undid.
+    const int deaths = (level->alreadyRevived ? 1 : 0) + (level->gameOver ? 1 : 0);
+    return {.score = level->score,
+            .coins = level->newCollectedCoins,
+            .deaths = deaths,
+            .target = walk != nullptr ? walk->scoreToAchieve : 0,
+            .finished = finish != nullptr && finish->levelCompleted};
+  }
   const GameManager* run = GameManager::instance.Get();
   if (run == nullptr) return {};
   // A run ends at most twice: once before its revive, once after it.
@@ -51,6 +65,10 @@ std::string RunLine(Engine& engine, double wallMs) {
   line["coins"] = summary.coins;
   line["deaths"] = summary.deaths;
   line["scene"] = engine.ActiveScene();
+  if (summary.target) {
+    line["target"] = *summary.target;
+    line["finished"] = summary.finished;
+  }
   line["stored"] = StoredProgress();
   line["opened"] = UrlOpener::Opened();
   return line.dump();

@@ -3,6 +3,8 @@
 #include "scenes/empty_scene.h"
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/game/game_scene.h"
+#include "scenes/level_selector/level_selector_scene.h"
+#include "scenes/levels/level_scene.h"
 #include "scenes/menu/menu_scene.h"
 
 namespace plumora {
@@ -12,6 +14,8 @@ void RegisterScenes(Engine& engine) {
   RegisterGalleryScene(engine);
   RegisterGameScene(engine);
   RegisterMenuScene(engine);
+  RegisterLevelSelectorScene(engine);
+  RegisterLevelScenes(engine);
 }
 
 }  // namespace plumora

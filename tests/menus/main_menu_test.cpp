@@ -100,7 +100,7 @@ TEST_F(MainMenu, YesHandsTheTutorialOnToTheRun) {
 }
 
 TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
-  for (const char* button : {"OnLevelsClicked", "OnLeaderboardClicked"}) {
+  for (const char* button : {"OnLeaderboardClicked"}) {
     Log::ClearCapture();
     Press(button);
     EXPECT_EQ(engine().ActiveScene(), "Menu") << button;
@@ -114,7 +114,14 @@ TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
   Press("ShowAchievements");
   EXPECT_EQ(engine().ActiveScene(), "Menu");
   for (const LogLine& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  EXPECT_EQ(Played("ui_sound"), 2) << "only the two screen buttons click";
+  EXPECT_EQ(Played("ui_sound"), 1) << "only the screen button clicks";
+}
+
+TEST_F(MainMenu, LevelsButtonOpensTheLevelSelector) {
+  Press("OnLevelsClicked");
+  Frames(1);
+  EXPECT_EQ(engine().ActiveScene(), "LevelSelector");
+  EXPECT_EQ(Played("ui_sound"), 1);
 }
 
 TEST_F(MainMenu, EscapeClosesTheTopPanelAndEnterConfirms) {
