@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "support/scene_harness.h"
-#include "support/temp_dir.h"
+#include "support/fresh_progress.h"
 
 namespace plumora {
 
@@ -29,10 +29,10 @@ class MenuScene : public ::testing::Test, public SceneHarness {
   void Key(plumora::Key key);
 
   UIManager& ui();
-  const std::filesystem::path& DataDir() const { return data_.Path(); }
+  const std::filesystem::path& DataDir() const { return progress_.Path(); }
 
  private:
-  TempDir data_;
+  FreshProgress progress_;
 };
 
 }  // namespace test
