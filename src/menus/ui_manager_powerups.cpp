@@ -33,16 +33,8 @@ constexpr int kRowMaxMark = 4;
 
 std::string LevelText(int level) { return "LV: " + std::to_string(level); }
 
-// The picture of power-up `idx` at `level`, or none.
-const std::string* Picture(const PowerUpsManager& manager, int idx, int level) {
-  if (idx < 0 || static_cast<std::size_t>(idx) >= manager.powerUpSprites.size()) return nullptr;
-  const auto& sprites = manager.powerUpSprites[static_cast<std::size_t>(idx)].sprites;
-  if (level < 0 || static_cast<std::size_t>(level) >= sprites.size()) return nullptr;
-  return &sprites[static_cast<std::size_t>(level)];
-}
-
 void ShowPicture(Image* image, const PowerUpsManager& manager, int idx, int level) {
-  if (const std::string* picture = Picture(manager, idx, level); image != nullptr && picture != nullptr) {
+  if (const SpriteAsset* picture = manager.Picture(idx, level); image != nullptr && picture != nullptr) {
     image->SetSprite(*picture);
   }
 }

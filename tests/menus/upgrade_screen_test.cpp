@@ -9,14 +9,18 @@
 #include "common/settings_keys.h"
 #include "menus/journey.h"
 #include "menus/menu_scene.h"
+#include "menus/power_up_set_sprites.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/ui/spark_burst.h"
+#include "platform/render/sprite.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/spark_burst.h"
 #include "platform/ui/text.h"
 #include "progress/power_ups_manager.h"
+#include "run/burst_slider.h"
 
 namespace plumora::test {
 namespace {
@@ -116,6 +120,26 @@ TEST_F(UpgradeScreen, BuyingTakesThePriceOnceAndRaisesTheLevelEverywhere) {
 
   Load();  // the next start reads the level back from the file
   EXPECT_EQ(PowerUpsManager::Instance()->GetPowerUp(3)->currentLevel, 1);
+}
+
+TEST_F(UpgradeScreen, TheRunShowsTheBoughtLevelsOfSlowMotionAndBurstPower) {
+  Open(0, 500 + 1500);  // Slow motion: 500 coins to level 2
+  Buy();
+  Press("ShowPowerUpOption.false");
+  Press("ClickPowerUpButton.2");  // Burst Power: 1500 coins to level 2
+  Buy();
+  LoadScene("Game");
+  const auto picture = [](const Ref<Image>& image) {
+    const Sprite* sprite = image ? image->GetSprite() : nullptr;
+    return sprite != nullptr ? sprite->Name() : std::string();
+  };
+  const auto* levels = engine().FindObjectOfType<PowerUpSetSprites>();
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(picture(levels->slowMotionImage), "art/ui/powerups/slow_motion_time_1.svg");
+  EXPECT_EQ(picture(levels->burstFrontImage), "art/ui/powerups/burst_power_1.svg");
+  EXPECT_EQ(picture(Object("burstSlider").GetComponent<BurstSlider>()->burstSlider),
+            "art/ui/powerups/burst_recharge_0.svg")
+      << "recharge was not bought";
 }
 
 TEST_F(UpgradeScreen, TheLastLevelShowsTheMaxLevelLookWhateverTheCoins) {
