@@ -3,6 +3,7 @@
 #include "scenes/empty_scene.h"
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/game/game_scene.h"
+#include "scenes/shop/shop_scene.h"
 
 namespace plumora {
 
@@ -10,6 +11,7 @@ void RegisterScenes(Engine& engine) {
   RegisterEmptyScene(engine);
   RegisterGalleryScene(engine);
   RegisterGameScene(engine);
+  RegisterSkinShopScene(engine);
 }
 
 }  // namespace plumora

@@ -72,4 +72,9 @@ ProcessResult ChildProcess::Stop() {
   return Wait();
 }
 
+ProcessResult ChildProcess::Kill() {
+  if (pid_ > 0) ::kill(pid_, SIGKILL);
+  return Wait();
+}
+
 }  // namespace plumora::test

@@ -36,6 +36,9 @@ class ChildProcess {
   ProcessResult Wait();
   /// Ends it with SIGTERM and waits.
   ProcessResult Stop();
+  /// Ends it with SIGKILL, which it cannot see coming (as a phone's system ends a game in
+  /// the background), and waits.
+  ProcessResult Kill();
 
  private:
   std::unique_ptr<TempDir> capture_;

@@ -1,0 +1,144 @@
+// "SkinShop": the coins and the way back at the top, the count of unlocked skins under the
+// title, the grid of skins below, and the buy panel over everything when a skin is bought.
+#include "scenes/shop/shop_scene.h"
+
+#include "common/persistent_managers.h"
+#include "common/scene_names.h"
+#include "common/theme.h"
+#include "menus/skin_shop.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_objects.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/keys.h"
+#include "scenes/kit/lists.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/shop/shop_parts.h"
+
+namespace plumora {
+
+namespace {
+
+using namespace kit;
+using namespace shop_scene;
+
+/// Where the grid starts, below the header.
+constexpr float kListTop = 400;
+
+/// A click that reaches the shop if it is still there.
+template <auto Operation, typename... Args>
+std::function<void()> Call(SkinShop& shop, Args... args) {
+  return [s = Ref<SkinShop>(&shop), args...] {
+    if (SkinShop* live = s.Get()) (live->*Operation)(args...);
+  };
+}
+
+void BuildHeader(Transform& canvas, SkinShop& shop) {
+  const Theme& theme = GetTheme();
+  AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {96, -96}, Square(132)),
+                          .icon = "art/ui/icon_home.svg", .onClick = Call<&SkinShop::GoToMainMenu>(shop)});
+  shop.currencyText = AddCounter(canvas, {.name = "Currency",
+                                          .place = {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
+                                                    .anchoredPosition = {-45, -96}, .sizeDelta = {573, 90}},
+                                          .textName = "currencyText",
+                                          .iconRight = true,
+                                          .style = {.fontSize = 60}});
+  AddLabel(canvas, "Title", At(kTop, {0, -250}, {900, 120}), "SKIN SHOP", {.fontSize = theme.fonts.title});
+  shop.unlockedSkinsText = AddLabel(canvas, "unlockedSkinsText", At(kTop, {-110, -335}, {200, 60}), "0/0",
+                                    {.fontSize = theme.fonts.label, .alignment = TextAnchor::MiddleRight,
+                                     .color = theme.highlight});
+  AddLabel(canvas, "UnlockedLabel", At(kTop, {110, -335}, {200, 60}), "UNLOCKED",
+           {.fontSize = theme.fonts.caption, .alignment = TextAnchor::MiddleLeft, .color = theme.textDim});
+}
+
+void BuildGrid(Transform& canvas, SkinShop& shop) {
+  ScrollView* list = AddScrollList(canvas, {.name = "skinList",
+                                            .place = {.anchorMin = {0, 0}, .anchorMax = {1, 1},
+                                                      .anchoredPosition = {0, -kListTop / 2}, .sizeDelta = {0, -kListTop}},
+                                            .rows = 0},
+                                   [](Transform&, int) {});
+  RectTransform* content = list->Content();
+  content->gameObject().SetName("listLevel");
+  shop.listLevel = content;
+  shop.skinTemplate = SkinButtonTemplate();
+  shop.yDisplacement = kRowHeight;
+  shop.xDisplacement = kColumnInset;
+}
+
+/// The panel springs in over the dimmed shop each time it is shown.
+void AddPanelEntrance(GameObject& dim, float dimAlpha) {
+  const AnimationClip entrance =
+      AnimationClip(0.3f)
+          .AddTween({.property = AnimatedProperty::Alpha, .from = 0.0f, .to = dimAlpha, .duration = 0.2f})
+          .AddTween({.path = "Panel", .property = AnimatedProperty::LocalScale, .from = Vec3{0.8f, 0.8f, 1},
+                     .to = Vec3{1, 1, 1}, .duration = 0.3f, .ease = Ease::EaseOutBack});
+  auto* animator = dim.AddComponent<Animator>();
+  animator->updateMode = AnimatorUpdateMode::Unscaled;
+  animator->AddState({.name = "Entrance", .clip = entrance});
+}
+
+void BuildBuyPanel(Engine& engine, Transform& canvas, SkinShop& shop) {
+  const Theme& theme = GetTheme();
+  GameObject* dim = CreateUIObject(engine, "buyPanel", canvas, Stretched());
+  dim->AddComponent<Image>(ImageDef{.graphic = {.color = theme.dim, .blocksGameInput = true}});
+  GameObject* panel = AddPanel(dim->transform(), {.name = "Panel", .place = At(kCentre, {}, {900, 720}),
+                                                  .title = "UNLOCK SKIN?", .shown = true});
+  Transform& p = panel->transform();
+  AddImage(p, "Coin", At(kCentre, {0, 95}, Square(110)), "art/ui/icon_coin.svg");
+  shop.buyPanelPriceSkin = AddLabel(p, "buyPanelPriceSkin", At(kCentre, {0, -30}, {600, 130}), "0",
+                                    {.fontSize = theme.fonts.number, .color = theme.highlight});
+  AddPillButton(p, {.name = "ShowBuyPanel.false", .place = At(kCentre, {-210, -210}, {400, 150}), .caption = "CANCEL",
+                    .icon = "art/ui/icon_close.svg", .face = theme.secondary, .fontSize = 50,
+                    .onClick = Call<&SkinShop::ShowBuyPanel>(shop, false)});
+  shop.buyButton = AddPillButton(p, {.name = "buyButton", .place = At(kCentre, {210, -210}, {400, 150}),
+                                     .caption = "BUY", .icon = "art/ui/icon_check.svg", .face = theme.success, .fontSize = 50});
+  AddPanelEntrance(*dim, theme.dim.a);
+  dim->SetActive(false);
+  shop.buyPanel = dim;
+}
+
+void AddKeys(Engine& engine, SkinShop& shop) {
+  auto* keys = engine.CreateObject("Keys")->AddComponent<ScreenKeys>();
+  keys->onBack = [s = Ref<SkinShop>(&shop)] {
+    SkinShop* live = s.Get();
+    if (live == nullptr) return;
+    if (GameObject* panel = live->buyPanel.Get(); panel != nullptr && panel->ActiveSelf()) {
+      live->ShowBuyPanel(false);
+    } else {
+      live->GoToMainMenu();
+    }
+  };
+  keys->onConfirm = [s = Ref<SkinShop>(&shop)] {
+    SkinShop* live = s.Get();
+    GameObject* panel = live != nullptr ? live->buyPanel.Get() : nullptr;
+    if (panel != nullptr && panel->ActiveSelf()) {
+      if (Button* buy = live->buyButton.Get()) buy->onClick.Invoke();
+    }
+  };
+}
+
+void BuildShop(Engine& engine) {
+  Engine::BuildScope build(engine);
+  EnsurePersistentManagers(engine);
+  BuildBackdrop(engine);
+  Transform& canvas = BuildCanvas(engine);
+  auto* shop = canvas.gameObject().AddComponent<SkinShop>();
+  const ThemeSkinShop& looks = GetTheme().skinShop;
+  shop->lockedButtonColor = looks.locked;
+  shop->unlockedButtonColor = looks.unlocked;
+  shop->selectedSkinBackgroundColor = looks.selectedBackground;
+  shop->originalSkinBackgroundColor = looks.originalBackground;
+  BuildGrid(canvas, *shop);
+  BuildHeader(canvas, *shop);
+  BuildBuyPanel(engine, canvas, *shop);
+  AddKeys(engine, *shop);
+}
+
+}  // namespace
+
+void RegisterSkinShopScene(Engine& engine) { engine.RegisterScene(scenes::kSkinShop, BuildShop); }
+
+}  // namespace plumora
