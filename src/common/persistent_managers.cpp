@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
+#include "progress/user_statistics.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -72,6 +73,11 @@ void EnsurePersistentManagers(Engine& engine) {
     store->levels = LoadLevels();
   }
   if (!Music::instance) BuildMusic(engine);
+  if (UserStatistics::RegisteredInstance() == nullptr) {
+    // Wired before its creation, which moves it out of the scene.
+    Engine::BuildScope build(engine);
+    engine.CreateObject("UserStatistics")->AddComponent<UserStatistics>()->dontDestroyBetweenScenes = true;
+  }
 }
 
 }  // namespace plumora
