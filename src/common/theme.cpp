@@ -63,6 +63,7 @@ std::optional<Theme> ReadTheme(std::string_view json) {
   ReadColor(ui, "secondary", theme.secondary);
   ReadColor(ui, "success", theme.success);
   ReadColor(ui, "highlight", theme.highlight);
+  ReadColor(ui, "danger", theme.danger);
   ReadColor(ui, "text", theme.text);
   ReadColor(ui, "textDim", theme.textDim);
   ReadColor(ui, "controlOff", theme.controlOff);

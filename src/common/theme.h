@@ -55,6 +55,8 @@ struct Theme {
   Color secondary = Color::Hex(0x5B6CFF);
   Color success = Color::Hex(0x34D27B);
   Color highlight = Color::Hex(0xFFE066);
+  /// What ends a run or refuses: a wrong ring, a warning.
+  Color danger = Color::Hex(0xFF4B5C);
   Color text = Color::Hex(0xFFFFFF);
   Color textDim = Color::Hex(0xB7B9E6);
   /// The greyed look of a control that is off: its icon, label and slider fill.

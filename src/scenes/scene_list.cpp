@@ -4,6 +4,7 @@
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/shop/shop_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
 
 namespace plumora {
 
@@ -12,6 +13,7 @@ void RegisterScenes(Engine& engine) {
   RegisterGalleryScene(engine);
   RegisterGameScene(engine);
   RegisterSkinShopScene(engine);
+  RegisterTutorialScene(engine);
 }
 
 }  // namespace plumora
