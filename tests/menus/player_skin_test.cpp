@@ -6,39 +6,29 @@
 
 #include "common/persistent_managers.h"
 #include "common/settings_keys.h"
+#include "menu_scene.h"
 #include "menus/player_skin_home.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/image.h"
 #include "scenes/kit/bird_picture.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/widgets.h"
-#include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora::test {
 namespace {
 
 constexpr const char* kWing = "art/bird/wing.svg";
 
-class SkinnedBirds : public ::testing::Test, public SceneHarness {
+class SkinnedBirds : public MenuScene {
  protected:
-  void SetUp() override {
-    StoredSettings::UseMemory();
-    ASSERT_FALSE(DataDirectory::Set(data_.Path()));
-    Log::SetEcho(false);
-  }
-
   std::string SpriteOf(std::string_view object) {
     const Sprite* sprite = Object(object).GetComponent<SpriteRenderer>()->sprite;
     return sprite != nullptr ? sprite->Name() : "";
   }
-
-  TempDir data_;
 };
 
 // Skin 7 is the robot with wings of its own, skin 1 the ninja without; a number the

@@ -6,18 +6,10 @@
 #include "menus/skin_shop.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 
 namespace plumora::test {
-
-void ShopScene::SetUp() {
-  StoredSettings::UseMemory();
-  ASSERT_FALSE(DataDirectory::Set(data_.Path()));
-  Log::SetEcho(false);
-}
 
 void ShopScene::Open() {
   Restart();

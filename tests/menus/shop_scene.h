@@ -1,14 +1,10 @@
 #pragma once
 // The "SkinShop" scene in-process on the game's modules, with its settings in memory and a
 // catalogue of the test's choosing.
-#include <gtest/gtest.h>
-
-#include <string_view>
 #include <vector>
 
+#include "menu_scene.h"
 #include "progress/catalogue.h"
-#include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora {
 
@@ -18,9 +14,8 @@ class Text;
 
 namespace test {
 
-class ShopScene : public ::testing::Test, public SceneHarness {
+class ShopScene : public MenuScene {
  protected:
-  void SetUp() override;
   /// Opens the shop on the game's own catalogue, or on `skins` with the levels of the game.
   void Open();
   void Open(std::vector<Skin> skins);
@@ -32,9 +27,6 @@ class ShopScene : public ::testing::Test, public SceneHarness {
   Text& Label(int id);
   /// Whether skin `id`'s selection mark shows.
   bool Marked(int id);
-
- private:
-  TempDir data_;
 };
 
 /// `count` skins of the game's art, costing 100 x (i + 1); those in `unlocked` come unlocked.

@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "menu_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
-#include "platform/log/log.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "platform/ui/button.h"
 #include "progress/main_game_manager.h"
 #include "progress/tutorial_pages.h"
-#include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora::test {
 namespace {
@@ -22,13 +18,10 @@ constexpr double kFrame = 1.0 / 60.0;
 /// Longer than a turn of the page and its lesson, before Next lights up.
 constexpr int kPageFrames = 150;
 
-class Tutorial : public ::testing::Test, public SceneHarness {
+class Tutorial : public MenuScene {
  protected:
   void SetUp() override {
-    StoredSettings::UseMemory();
-    ASSERT_FALSE(DataDirectory::Set(data_.Path()));
-    Log::SetEcho(false);
-    Log::ClearCapture();
+    MenuScene::SetUp();
     LoadScene("TutorialGame");
   }
 
@@ -48,8 +41,6 @@ class Tutorial : public ::testing::Test, public SceneHarness {
     ASSERT_TRUE(WaitForNext()) << "on page " << pages().screenPage;
     Click("nextButton");
   }
-
-  TempDir data_;
 };
 
 TEST_F(Tutorial, OpensOnPageOneWithNextOffUntilThePageHasShownItself) {

@@ -1,7 +1,9 @@
 // The tutorial's lessons of flight: tap to flap, pass the ring of your colour, and the colour
 // that changes after every pass.
 #include <string>
+#include <utility>
 
+#include "common/bird_look.h"
 #include "common/color_marks.h"
 #include "common/theme.h"
 #include "platform/core/game_object.h"
@@ -20,16 +22,13 @@ namespace {
 /// The hoop art is 2 x 0.75 world units.
 constexpr Vec2 kRingSize{440, 165};
 
-RectTransformDef OnStage(Vec2 offset, Vec2 size) { return At(kCentre, kStage + offset, size); }
-
-/// A flick of both wings up and back, starting at `at`, as a flap gives it.
+/// A flick of both wings up by the flap's 50 degrees and back, starting at `at`.
 void AddWingFlick(AnimationClip& clip, const std::string& bird, float at) {
-  clip.AddTrack(Keys(bird + "/WingBack", AnimatedProperty::LocalRotation,
-                     {{.time = at, .value = 20.0f}, {.time = at + 0.06f, .value = 70.0f, .ease = Ease::EaseOut},
-                      {.time = at + 0.24f, .value = 20.0f, .ease = Ease::EaseIn}}));
-  clip.AddTrack(Keys(bird + "/WingFront", AnimatedProperty::LocalRotation,
-                     {{.time = at, .value = 0.0f}, {.time = at + 0.06f, .value = 50.0f, .ease = Ease::EaseOut},
-                      {.time = at + 0.24f, .value = 0.0f, .ease = Ease::EaseIn}}));
+  for (const auto& [wing, rest] : {std::pair{"/WingBack", kBackWing.rotation}, std::pair{"/WingFront", kFrontWing.rotation}}) {
+    clip.AddTrack(Keys(bird + wing, AnimatedProperty::LocalRotation,
+                       {{.time = at, .value = rest}, {.time = at + 0.06f, .value = rest + 50, .ease = Ease::EaseOut},
+                        {.time = at + 0.24f, .value = rest, .ease = Ease::EaseIn}}));
+  }
 }
 
 }  // namespace

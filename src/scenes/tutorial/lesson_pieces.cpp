@@ -9,6 +9,8 @@ namespace plumora::tutorial_scene {
 
 using namespace kit;
 
+RectTransformDef OnStage(Vec2 offset, Vec2 size) { return At(kCentre, kStage + offset, size); }
+
 void AddPageText(Transform& page, std::string_view title, std::string_view words) {
   const Theme& theme = GetTheme();
   AddLabel(page, "Title", At(kCentre, {0, -250}, {1000, 120}), title, {.fontSize = theme.fonts.title - 6, .color = theme.highlight});

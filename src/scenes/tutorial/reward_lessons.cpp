@@ -16,8 +16,6 @@ using namespace kit;
 
 namespace {
 
-RectTransformDef OnStage(Vec2 offset, Vec2 size) { return At(kCentre, kStage + offset, size); }
-
 /// Bobs the object at `path` up and down by `height` once every `period` seconds, `delay`
 /// seconds late, over `length` seconds (a whole number of periods, so it loops smoothly).
 AnimationTrack Bob(std::string path, float height, float period, float delay, float length) {

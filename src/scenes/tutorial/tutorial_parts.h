@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
+#include "platform/ui/rect_transform.h"
 
 namespace plumora {
 
@@ -18,6 +19,8 @@ namespace tutorial_scene {
 
 /// Where a page's lesson is acted out: its centre, from the page's centre.
 inline constexpr Vec2 kStage{0, 300};
+/// A box of `size` centred `offset` from the lesson's centre.
+RectTransformDef OnStage(Vec2 offset, Vec2 size);
 
 /// The lessons, one builder per page, in the order the pages come.
 void BuildFlapLesson(Transform& page);
