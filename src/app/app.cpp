@@ -9,6 +9,7 @@
 #include "app/front_end.h"
 #include "app/options.h"
 #include "app/run_summary.h"
+#include "levels/level_file.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
@@ -21,6 +22,7 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/widget_finder.h"
+#include "progress/main_game_manager.h"
 #include "scenes/scene_list.h"
 
 namespace plumora {
@@ -138,6 +140,11 @@ int RunApp(int argc, const char* const* argv) {
 
   AddFrontEndModules(engine, options);
   engine.LoadSceneNow(scene);
+  // A level named on the command line is chosen as the level selector chooses one, so
+  // finishing it counts.
+  if (const std::optional<int> level = LevelOfScene(scene)) {
+    if (MainGameManager* store = MainGameManager::instance.Get()) store->currentPlayingLevel = *level;
+  }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   const auto started = std::chrono::steady_clock::now();
   int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options, seed);

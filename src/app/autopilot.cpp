@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/autopilot_aim.h"
+#include "app/autopilot_levels.h"
 #include "course/deadly_rocks.h"
 #include "course/gl_projectile.h"
 #include "course/ship_zone.h"
@@ -158,6 +159,7 @@ Autopilot::Autopilot(ScriptedInput& input) : input_(input) {
 
 void Autopilot::BeginFrame() {
   Engine& engine = Engine::Current();
+  if (FlyLevel(engine, input_, seen_.buttons)) return;
   GameManager* gm = GameManager::instance.Get();
   GameObject* birdObject = engine.FindWithTag("Player");
   PlayerController* bird = birdObject != nullptr ? birdObject->GetComponent<PlayerController>() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/color_draws.h"
 #include "course/block_borders.h"
 #include "course/course_refs.h"
 #include "platform/anim/animator.h"
@@ -37,19 +38,6 @@ constexpr Vec2 kDeathForce{0, -3};
 /// Inside a slide ring the bird trembles this far about the tube's height: it looks
 /// sucked along rather than glued.
 constexpr float kVacuumJitter = 0.1f;
-
-/// A colour other than `current`: from the ends of the list each other colour is equally
-/// likely; from the two middle colours a coin decides between "below" and "above", which
-/// favours the one colour on the shorter side.
-Colors DrawNextColor(Colors current) {
-  const int c = static_cast<int>(current);
-  if (current == Colors::Yellow) return Colors{Random::Range(0, 3)};
-  if (current == Colors::Pink) return Colors{Random::Range(1, 4)};
-  const float coin = Random::Range(0.0f, 1.0f);
-  const int below = Random::Range(0, c);
-  const int above = Random::Range(c + 1, kColorCount);
-  return Colors{coin < 0.5f ? below : above};
-}
 
 void Show(const Ref<ParticleSystem>& effect, bool shown) {
   if (ParticleSystem* p = effect.Get()) p->gameObject().SetActive(shown);

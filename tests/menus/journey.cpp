@@ -1,56 +1,61 @@
-#include "journey.h"
+#include "menus/journey.h"
 
 #include <fstream>
 
-#include "platform/core/engine.h"
-#include "scenes/scene_list.h"
 #include "support/sql_file.h"
 
 namespace plumora::test {
 
-void Journey::StartWithCoins(int coins) {
+GameRun Journey::Run(int frames, const std::string& script, const std::vector<std::string>& extra) {
+  std::string text = script;
+  for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at)) {
+    text.replace(at, 5, dir_.Path().string());
+  }
+  std::ofstream(dir_ / "script.txt") << text;
   std::filesystem::create_directories(Data());
-  ASSERT_EQ(RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", Data().string()}).exitCode, 0);
-  Store("currency", coins);
+  std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", Data().string(),
+                                "--input", (dir_ / "script.txt").string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  GameRun played{RunProcess(PLUMORA_BINARY, args), nullptr};
+  played.line = nlohmann::json::parse(played.process.out, nullptr, false);
+  EXPECT_EQ(played.process.exitCode, 0) << played.process.err;
+  return played;
+}
+
+nlohmann::json Journey::Dump(const std::string& name) const {
+  std::ifstream in(dir_ / name);
+  nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_TRUE(dump.is_object()) << "no dump " << name;
+  return dump;
 }
 
 void Journey::Store(const std::string& key, int value) {
+  if (!std::filesystem::exists(Data() / "settings.db")) {
+    std::filesystem::create_directories(Data());
+    ASSERT_EQ(RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", Data().string()}).exitCode, 0);
+  }
   RunSql(Data() / "settings.db",
          "INSERT OR REPLACE INTO settings (key, value) VALUES ('" + key + "', " + std::to_string(value) + ")");
 }
 
-ProcessResult Journey::Play(const std::string& scene, int frames, const std::string& script,
-                            const std::vector<std::string>& more) {
-  std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--scene", scene,
-                                "--data-dir", Data().string()};
-  if (!script.empty()) {
-    std::ofstream(dir / "script.txt") << script;
-    args.insert(args.end(), {"--input", (dir / "script.txt").string()});
-  }
-  args.insert(args.end(), more.begin(), more.end());
-  ProcessResult run = RunProcess(PLUMORA_BINARY, args);
-  line = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')), nullptr, false);
-  return run;
-}
+namespace {
 
-nlohmann::json ReadDump(const std::string& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
-std::optional<nlohmann::json> Visible(const nlohmann::json& dump, const std::string& name) {
-  if (!dump.contains("widgets")) return std::nullopt;
+const nlohmann::json* Find(const nlohmann::json& dump, const std::string& name) {
+  if (!dump.is_object()) return nullptr;
   for (const nlohmann::json& widget : dump["widgets"]) {
-    const std::string path = widget["path"];
-    if (widget["name"] == name || (path.size() > name.size() && path.ends_with("/" + name))) return widget;
+    if (widget["name"] == name || widget["path"].get<std::string>().ends_with("/" + name)) return &widget;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-bool HasScene(const std::string& name) {
-  Engine engine;
-  RegisterScenes(engine);
-  return engine.HasScene(name);
+}  // namespace
+
+nlohmann::json Widget(const nlohmann::json& dump, const std::string& name) {
+  if (const nlohmann::json* widget = Find(dump, name)) return *widget;
+  ADD_FAILURE() << "no visible widget " << name;
+  return nullptr;
 }
+
+bool Visible(const nlohmann::json& dump, const std::string& name) { return Find(dump, name) != nullptr; }
 
 }  // namespace plumora::test

@@ -1,12 +1,11 @@
 #pragma once
-// Journeys through the game binary, as a player makes them: an input script played headless
-// on a data directory kept from run to run, checked through the screen dumps and the JSON
-// line's stored progress.
+// Whole journeys through the game binary, as a tester drives it from outside: headless runs
+// with an input script on one data directory, read back through the screen dumps and the
+// JSON line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,33 +14,34 @@
 
 namespace plumora::test {
 
-class Journey : public ::testing::Test {
- protected:
-  /// Where the game keeps its data for the whole test.
-  std::filesystem::path Data() const { return dir / "data"; }
-  /// A path for a dump or a picture.
-  std::string File(const std::string& name) const { return (dir / name).string(); }
-
-  /// A player with `coins` coins who has started the game once.
-  void StartWithCoins(int coins);
-  /// Stores `value` under the integer `key` of the settings file, as another program would.
-  void Store(const std::string& key, int value);
-  /// Plays `scene` headless for `frames` frames with `script` (none when empty), plus `more`
-  /// arguments; the JSON line, parsed, is in `line`.
-  ProcessResult Play(const std::string& scene, int frames, const std::string& script,
-                     const std::vector<std::string>& more = {});
-
-  /// The JSON line of the last Play.
+/// What one run of the game left: its exit, its output and its JSON line.
+struct GameRun {
+  ProcessResult process;
   nlohmann::json line;
-  TempDir dir;
 };
 
-/// The dump written to `file`.
-nlohmann::json ReadDump(const std::string& file);
-/// The visible widget of `dump` whose name is `name` or whose path ends in "/" + `name`;
-/// nothing when none is visible.
-std::optional<nlohmann::json> Visible(const nlohmann::json& dump, const std::string& name);
-/// True when the game has a scene of that name (the menu, before it lands, has none).
-bool HasScene(const std::string& name);
+/// The widget called `name` (or whose path ends in "/" + `name`, as scripts find widgets) in
+/// the screen dump `dump`; a test failure and null when there is none.
+nlohmann::json Widget(const nlohmann::json& dump, const std::string& name);
+/// Whether such a widget is in `dump`, that is, visible.
+bool Visible(const nlohmann::json& dump, const std::string& name);
+
+class Journey : public ::testing::Test {
+ protected:
+  /// Runs the game headless for `frames` frames on this journey's data directory with
+  /// `script`, in which "{dir}" stands for the journey's folder; `extra` goes on the
+  /// command line.
+  GameRun Run(int frames, const std::string& script, const std::vector<std::string>& extra = {});
+  /// The screen dump written to `name` in the journey's folder.
+  nlohmann::json Dump(const std::string& name) const;
+  /// Stores `value` under the integer `key` of the settings file, as another program would
+  /// (after a first start of the game has made the file, when there is none yet).
+  void Store(const std::string& key, int value);
+  std::filesystem::path Data() const { return dir_ / "data"; }
+  std::filesystem::path Folder() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+};
 
 }  // namespace plumora::test

@@ -6,7 +6,6 @@
 
 #include "common/persistent_managers.h"
 #include "common/settings_keys.h"
-#include "menu_scene.h"
 #include "menus/player_skin_home.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -17,18 +16,22 @@
 #include "scenes/kit/bird_picture.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/widgets.h"
+#include "support/fresh_progress.h"
+#include "support/scene_harness.h"
 
 namespace plumora::test {
 namespace {
 
 constexpr const char* kWing = "art/bird/wing.svg";
 
-class SkinnedBirds : public MenuScene {
+class SkinnedBirds : public ::testing::Test, public SceneHarness {
  protected:
   std::string SpriteOf(std::string_view object) {
     const Sprite* sprite = Object(object).GetComponent<SpriteRenderer>()->sprite;
     return sprite != nullptr ? sprite->Name() : "";
   }
+
+  FreshProgress progress_;
 };
 
 // Skin 7 is the robot with wings of its own, skin 1 the ninja without; a number the

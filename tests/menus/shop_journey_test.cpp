@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "journey.h"
+#include "menus/journey.h"
 #include "support/picture.h"
 
 namespace plumora::test {
@@ -12,52 +12,55 @@ namespace {
 using Shop = Journey;
 
 constexpr const char* kFirstStart = "100000000000000";
+const std::vector<std::string> kShop{"--scene", "SkinShop"};
 
 // Skin 1, the ninja, costs 250 and has no wings of its own; it is a dark bird where the
 // classic one is cream, so the run's picture shows which one flies.
 TEST_F(Shop, BuyingASkinTakesItsPriceOnceSelectsItAndTheNextRunWearsIt) {
-  StartWithCoins(1000);
-  const std::string after = File("after.json");
-  const ProcessResult run = Play("SkinShop", 150,
-                                 "1 wait ClickedOnSkinButton.1\n"
-                                 "+1 click ClickedOnSkinButton.1\n"
-                                 "+1 wait buyButton\n"
-                                 "+1 click buyButton\n"
-                                 "+30 dump " + after + "\n"
-                                 "# the skin now worn: another tap changes nothing\n"
-                                 "+1 click ClickedOnSkinButton.1\n"
-                                 "+20 click ClickedOnSkinButton.1\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(line["stored"]["currency"], 750);
-  EXPECT_EQ(line["stored"]["unlockedSkins"], "110000000000000");
-  EXPECT_EQ(line["stored"]["selectedSkin"], 1);
+  Store("currency", 1000);
+  const GameRun run = Run(150, R"(
+1  wait ClickedOnSkinButton.1
++1 click ClickedOnSkinButton.1
++1 wait buyButton
++1 click buyButton
++30 dump {dir}/after.json
+# the skin now worn: more taps change nothing
++1 click ClickedOnSkinButton.1
++20 click ClickedOnSkinButton.1
+)",
+                          kShop);
+  EXPECT_EQ(run.line["stored"]["currency"], 750);
+  EXPECT_EQ(run.line["stored"]["unlockedSkins"], "110000000000000");
+  EXPECT_EQ(run.line["stored"]["selectedSkin"], 1);
 
-  const nlohmann::json dump = ReadDump(after);
-  EXPECT_EQ(Visible(dump, "currencyText").value_or(nlohmann::json{})["text"], "750");
-  EXPECT_EQ(Visible(dump, "unlockedSkinsText").value_or(nlohmann::json{})["text"], "2/15");
-  EXPECT_FALSE(Visible(dump, "buyButton")) << "the panel closes with the purchase";
-  EXPECT_TRUE(Visible(dump, "listLevel/1/SelectionMark")) << "the bought skin is selected";
-  EXPECT_FALSE(Visible(dump, "listLevel/0/SelectionMark"));
-  EXPECT_EQ(Visible(dump, "ClickedOnSkinButton.0/PriceTag/Label").value_or(nlohmann::json{})["text"], "CHOOSE");
-  EXPECT_FALSE(Visible(dump, "ClickedOnSkinButton.1/PriceTag/Label")) << "no price on a skin the bird wears";
+  const nlohmann::json after = Dump("after.json");
+  EXPECT_EQ(Widget(after, "currencyText")["text"], "750");
+  EXPECT_EQ(Widget(after, "unlockedSkinsText")["text"], "2/15");
+  EXPECT_FALSE(Visible(after, "buyButton")) << "the panel closes with the purchase";
+  EXPECT_TRUE(Visible(after, "listLevel/1/SelectionMark")) << "the bought skin is selected";
+  EXPECT_FALSE(Visible(after, "listLevel/0/SelectionMark"));
+  EXPECT_EQ(Widget(after, "ClickedOnSkinButton.0/PriceTag/Label")["text"], "CHOOSE");
+  EXPECT_FALSE(Visible(after, "ClickedOnSkinButton.1/PriceTag/Label")) << "no price on a skin the bird wears";
 
   // The same frame of two runs, in the bought skin and in the classic one: they differ only
   // where the bird is, and there the bought one is the darker bird.
-  ASSERT_EQ(Play("Game", 3, "", {"--screenshot", File("worn.png")}).exitCode, 0);
+  const std::string worn = (Folder() / "worn.png").string();
+  const std::string classic = (Folder() / "classic.png").string();
+  Run(3, "", {"--scene", "Game", "--screenshot", worn});
   Store("selectedSkin", 0);
-  ASSERT_EQ(Play("Game", 3, "", {"--screenshot", File("classic.png")}).exitCode, 0);
-  const auto worn = ReadPicture(File("worn.png"));
-  const auto classic = ReadPicture(File("classic.png"));
-  ASSERT_TRUE(worn && classic);
-  int left = worn->width, right = -1, top = worn->height, bottom = -1, changed = 0;
+  Run(3, "", {"--scene", "Game", "--screenshot", classic});
+  const auto a = ReadPicture(worn);
+  const auto b = ReadPicture(classic);
+  ASSERT_TRUE(a && b);
+  int left = a->width, right = -1, top = a->height, bottom = -1, changed = 0;
   float wornLuma = 0, classicLuma = 0;
-  for (int y = 0; y < worn->height; ++y) {
-    for (int x = 0; x < worn->width; ++x) {
-      if (worn->At(x, y) == classic->At(x, y)) continue;
+  for (int y = 0; y < a->height; ++y) {
+    for (int x = 0; x < a->width; ++x) {
+      if (a->At(x, y) == b->At(x, y)) continue;
       left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
       ++changed;
-      wornLuma += worn->At(x, y).Luma();
-      classicLuma += classic->At(x, y).Luma();
+      wornLuma += a->At(x, y).Luma();
+      classicLuma += b->At(x, y).Luma();
     }
   }
   ASSERT_GT(changed, 2000) << "the bird's body changed";
@@ -75,46 +78,42 @@ TEST_F(Shop, ThePanelOpensWithThePriceInCoinsAndNotWithOneCoinLess) {
   for (const Case c : {Case{249, false}, Case{250, true}}) {
     SCOPED_TRACE(c.coins);
     std::filesystem::remove_all(Data());
-    StartWithCoins(c.coins);
-    const std::string dump = File("tapped.json");
-    const ProcessResult run = Play("SkinShop", 40, "5 click ClickedOnSkinButton.1\n+20 dump " + dump + "\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Visible(ReadDump(dump), "buyPanel/Panel/buyButton").has_value(), c.opens);
-    EXPECT_EQ(Visible(ReadDump(dump), "buyPanelPriceSkin").value_or(nlohmann::json{{"text", ""}})["text"],
-              c.opens ? "250" : "");
-    EXPECT_EQ(run.err.find("Not Enough Money!") != std::string::npos, !c.opens) << run.err;
+    Store("currency", c.coins);
+    const GameRun run = Run(40, "5 click ClickedOnSkinButton.1\n+20 dump {dir}/tapped.json\n", kShop);
+    const nlohmann::json tapped = Dump("tapped.json");
+    EXPECT_EQ(Visible(tapped, "buyPanel/Panel/buyButton"), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(Widget(tapped, "buyPanelPriceSkin")["text"], "250");
+    }
+    EXPECT_EQ(run.process.err.find("Not Enough Money!") != std::string::npos, !c.opens) << run.process.err;
     // Opening the panel buys nothing.
-    EXPECT_EQ(line["stored"]["currency"], c.coins);
-    EXPECT_EQ(line["stored"]["unlockedSkins"], kFirstStart);
-    EXPECT_EQ(line["stored"]["selectedSkin"], 0);
+    EXPECT_EQ(run.line["stored"]["currency"], c.coins);
+    EXPECT_EQ(run.line["stored"]["unlockedSkins"], kFirstStart);
+    EXPECT_EQ(run.line["stored"]["selectedSkin"], 0);
   }
 }
 
 // Escape closes the panel without buying; a second skin tapped after it is the one Enter
 // buys, at its own price; Escape on the grid leaves the shop for the menu.
 TEST_F(Shop, KeysCloseThePanelBuyTheSkinTappedLastAndLeave) {
-  StartWithCoins(1000);
-  const ProcessResult run = Play("SkinShop", 200,
-                                 "1 wait ClickedOnSkinButton.1\n"
-                                 "+1 click ClickedOnSkinButton.1\n"
-                                 "+1 wait buyButton\n"
-                                 "+1 key escape\n"
-                                 "+20 click ClickedOnSkinButton.2\n"
-                                 "+1 wait buyButton\n"
-                                 "+1 key enter\n"
-                                 "+30 dump " + File("bought.json") + "\n"
-                                 "+1 key escape\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(line["stored"]["currency"], 1000 - 300);
-  EXPECT_EQ(line["stored"]["unlockedSkins"], "101000000000000");
-  EXPECT_EQ(line["stored"]["selectedSkin"], 2);
-  EXPECT_TRUE(Visible(ReadDump(File("bought.json")), "listLevel/2/SelectionMark"));
-  if (HasScene("Menu")) {
-    EXPECT_EQ(line["scene"], "Menu");
-  } else {
-    EXPECT_EQ(line["scene"], "SkinShop");
-    EXPECT_NE(run.err.find("scene: no scene named \"Menu\" is registered"), std::string::npos) << run.err;
-  }
+  Store("currency", 1000);
+  const GameRun run = Run(200, R"(
+1  wait ClickedOnSkinButton.1
++1 click ClickedOnSkinButton.1
++1 wait buyButton
++1 key escape
++20 click ClickedOnSkinButton.2
++1 wait buyButton
++1 key enter
++30 dump {dir}/bought.json
++1 key escape
+)",
+                          kShop);
+  EXPECT_EQ(run.line["stored"]["currency"], 1000 - 300);
+  EXPECT_EQ(run.line["stored"]["unlockedSkins"], "101000000000000");
+  EXPECT_EQ(run.line["stored"]["selectedSkin"], 2);
+  EXPECT_TRUE(Visible(Dump("bought.json"), "listLevel/2/SelectionMark"));
+  EXPECT_EQ(run.line["scene"], "Menu");
 }
 
 }  // namespace

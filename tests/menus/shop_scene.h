@@ -1,10 +1,13 @@
 #pragma once
 // The "SkinShop" scene in-process on the game's modules, with its settings in memory and a
 // catalogue of the test's choosing.
+#include <gtest/gtest.h>
+
 #include <vector>
 
-#include "menu_scene.h"
 #include "progress/catalogue.h"
+#include "support/fresh_progress.h"
+#include "support/scene_harness.h"
 
 namespace plumora {
 
@@ -14,7 +17,7 @@ class Text;
 
 namespace test {
 
-class ShopScene : public MenuScene {
+class ShopScene : public ::testing::Test, public SceneHarness {
  protected:
   /// Opens the shop on the game's own catalogue, or on `skins` with the levels of the game.
   void Open();
@@ -27,6 +30,9 @@ class ShopScene : public MenuScene {
   Text& Label(int id);
   /// Whether skin `id`'s selection mark shows.
   bool Marked(int id);
+
+ private:
+  FreshProgress progress_;
 };
 
 /// `count` skins of the game's art, costing 100 x (i + 1); those in `unlocked` come unlocked.

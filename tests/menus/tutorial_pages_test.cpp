@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "menu_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "progress/main_game_manager.h"
 #include "progress/tutorial_pages.h"
+#include "support/fresh_progress.h"
+#include "support/scene_harness.h"
 
 namespace plumora::test {
 namespace {
@@ -18,12 +19,9 @@ constexpr double kFrame = 1.0 / 60.0;
 /// Longer than a turn of the page and its lesson, before Next lights up.
 constexpr int kPageFrames = 150;
 
-class Tutorial : public MenuScene {
+class Tutorial : public ::testing::Test, public SceneHarness {
  protected:
-  void SetUp() override {
-    MenuScene::SetUp();
-    LoadScene("TutorialGame");
-  }
+  void SetUp() override { LoadScene("TutorialGame"); }
 
   TutorialPages& pages() { return *engine().FindObjectOfType<TutorialPages>(); }
   Button& next() { return *pages().nextButton.Get(); }
@@ -41,6 +39,8 @@ class Tutorial : public MenuScene {
     ASSERT_TRUE(WaitForNext()) << "on page " << pages().screenPage;
     Click("nextButton");
   }
+
+  FreshProgress progress_;
 };
 
 TEST_F(Tutorial, OpensOnPageOneWithNextOffUntilThePageHasShownItself) {
@@ -88,8 +88,7 @@ TEST_F(Tutorial, AfterTheLastPageItHandsOverToTheRunOrTheMenuAsTheFlagSays) {
     MainGameManager::instance->tutorialForGameScene = fromPlay;
     for (int page = 1; page <= 6; ++page) PressNext();
     Frames(60, kFrame);
-    const bool menuExists = engine().HasScene("Menu");
-    EXPECT_EQ(engine().ActiveScene(), fromPlay ? "Game" : menuExists ? "Menu" : "TutorialGame");
+    EXPECT_EQ(engine().ActiveScene(), fromPlay ? "Game" : "Menu");
     EXPECT_EQ(MainGameManager::instance->tutorialForGameScene, fromPlay) << "the flag is the menu's to change";
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -46,7 +47,7 @@ TEST(StatisticsOfAGame, SurviveAKillAfterThePause) {
     ASSERT_TRUE(game.Running()) << "the game ended before it was killed";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  const ProcessResult killed = game.Kill();
+  const ProcessResult killed = game.Stop(SIGKILL);
   EXPECT_EQ(killed.exitCode, 128 + 9) << "killed, not quit: " << killed.err;
   EXPECT_EQ(StoredInFile(dir / "data", "flap"), "integer 3");
   EXPECT_EQ(StoredInFile(dir / "data", "kill_woplan"), "integer 0");

@@ -16,6 +16,7 @@
 #include "scenes/game/spawner_setup.h"
 #include "scenes/game/special_modes_parts.h"
 #include "scenes/kit/layout.h"
+#include "scenes/play/play_parts.h"
 
 namespace plumora {
 
@@ -32,7 +33,7 @@ void BuildGameScene(Engine& engine) {
   GameObject* camera = game_scene::BuildCamera(engine);
   // The sky behind the course: background tiles, stars and drifting planets (scenery.cpp).
   game_scene::BuildScenery(engine);
-  game_scene::BuildMaterials(engine);
+  play_scene::BuildMaterials(engine);
   GameManager* manager = game_scene::BuildManagers(engine);
   // The course: the spawner's pools and their templates (spawner_setup.cpp).
   game_scene::SetUpSpawner(manager->gameObject());

@@ -6,14 +6,14 @@
 #include "common/scene_names.h"
 #include "common/theme.h"
 #include "menus/skin_shop.h"
-#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/kit/backdrop.h"
-#include "scenes/kit/keys.h"
+#include "scenes/kit/dialog.h"
+#include "scenes/kit/screen_keys.h"
 #include "scenes/kit/lists.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/shop/shop_parts.h"
@@ -36,10 +36,11 @@ std::function<void()> Call(SkinShop& shop, Args... args) {
   };
 }
 
-void BuildHeader(Transform& canvas, SkinShop& shop) {
+void BuildHeader(Transform& canvas, SkinShop& shop, kit::ScreenKeys& keys) {
   const Theme& theme = GetTheme();
-  AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {96, -96}, Square(132)),
-                          .icon = "art/ui/icon_home.svg", .onClick = Call<&SkinShop::GoToMainMenu>(shop)});
+  keys.bindings.push_back({.back = AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {96, -96}, Square(132)),
+                                                           .icon = "art/ui/icon_home.svg",
+                                                           .onClick = Call<&SkinShop::GoToMainMenu>(shop)})});
   shop.currencyText = AddCounter(canvas, {.name = "Currency",
                                           .place = {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
                                                     .anchoredPosition = {-45, -96}, .sizeDelta = {573, 90}},
@@ -68,56 +69,21 @@ void BuildGrid(Transform& canvas, SkinShop& shop) {
   shop.xDisplacement = kColumnInset;
 }
 
-/// The panel springs in over the dimmed shop each time it is shown.
-void AddPanelEntrance(GameObject& dim, float dimAlpha) {
-  const AnimationClip entrance =
-      AnimationClip(0.3f)
-          .AddTween({.property = AnimatedProperty::Alpha, .from = 0.0f, .to = dimAlpha, .duration = 0.2f})
-          .AddTween({.path = "Panel", .property = AnimatedProperty::LocalScale, .from = Vec3{0.8f, 0.8f, 1},
-                     .to = Vec3{1, 1, 1}, .duration = 0.3f, .ease = Ease::EaseOutBack});
-  auto* animator = dim.AddComponent<Animator>();
-  animator->updateMode = AnimatorUpdateMode::Unscaled;
-  animator->AddState({.name = "Entrance", .clip = entrance});
-}
-
-void BuildBuyPanel(Engine& engine, Transform& canvas, SkinShop& shop) {
+void BuildBuyPanel(Transform& canvas, SkinShop& shop, kit::ScreenKeys& keys) {
   const Theme& theme = GetTheme();
-  GameObject* dim = CreateUIObject(engine, "buyPanel", canvas, Stretched());
-  dim->AddComponent<Image>(ImageDef{.graphic = {.color = theme.dim, .blocksGameInput = true}});
-  GameObject* panel = AddPanel(dim->transform(), {.name = "Panel", .place = At(kCentre, {}, {900, 720}),
-                                                  .title = "UNLOCK SKIN?", .shown = true});
-  Transform& p = panel->transform();
+  const Dialog panel = AddDialog(canvas, {.name = "buyPanel", .card = At(kCentre, {}, {900, 720}), .cardName = "Panel",
+                                          .title = "UNLOCK SKIN?"});
+  Transform& p = *panel.card;
   AddImage(p, "Coin", At(kCentre, {0, 95}, Square(110)), "art/ui/icon_coin.svg");
   shop.buyPanelPriceSkin = AddLabel(p, "buyPanelPriceSkin", At(kCentre, {0, -30}, {600, 130}), "0",
                                     {.fontSize = theme.fonts.number, .color = theme.highlight});
-  AddPillButton(p, {.name = "ShowBuyPanel.false", .place = At(kCentre, {-210, -210}, {400, 150}), .caption = "CANCEL",
-                    .icon = "art/ui/icon_close.svg", .face = theme.secondary, .fontSize = 50,
-                    .onClick = Call<&SkinShop::ShowBuyPanel>(shop, false)});
-  shop.buyButton = AddPillButton(p, {.name = "buyButton", .place = At(kCentre, {210, -210}, {400, 150}),
-                                     .caption = "BUY", .icon = "art/ui/icon_check.svg", .face = theme.success, .fontSize = 50});
-  AddPanelEntrance(*dim, theme.dim.a);
-  dim->SetActive(false);
-  shop.buyPanel = dim;
-}
-
-void AddKeys(Engine& engine, SkinShop& shop) {
-  auto* keys = engine.CreateObject("Keys")->AddComponent<ScreenKeys>();
-  keys->onBack = [s = Ref<SkinShop>(&shop)] {
-    SkinShop* live = s.Get();
-    if (live == nullptr) return;
-    if (GameObject* panel = live->buyPanel.Get(); panel != nullptr && panel->ActiveSelf()) {
-      live->ShowBuyPanel(false);
-    } else {
-      live->GoToMainMenu();
-    }
-  };
-  keys->onConfirm = [s = Ref<SkinShop>(&shop)] {
-    SkinShop* live = s.Get();
-    GameObject* panel = live != nullptr ? live->buyPanel.Get() : nullptr;
-    if (panel != nullptr && panel->ActiveSelf()) {
-      if (Button* buy = live->buyButton.Get()) buy->onClick.Invoke();
-    }
-  };
+  Button* cancel = AddPillButton(p, {.name = "ShowBuyPanel.false", .place = At(kCentre, {-210, -210}, {400, 150}),
+                                     .caption = "CANCEL", .icon = "art/ui/icon_close.svg", .face = theme.secondary,
+                                     .fontSize = 50, .onClick = Call<&SkinShop::ShowBuyPanel>(shop, false)});
+  shop.buyButton = AddPillButton(p, {.name = "buyButton", .place = At(kCentre, {210, -210}, {400, 150}), .caption = "BUY",
+                                     .icon = "art/ui/icon_check.svg", .face = theme.success, .fontSize = 50});
+  shop.buyPanel = panel.dialog;
+  keys.bindings.insert(keys.bindings.begin(), {.when = panel.dialog, .back = cancel, .confirm = shop.buyButton});
 }
 
 void BuildShop(Engine& engine) {
@@ -131,10 +97,11 @@ void BuildShop(Engine& engine) {
   shop->unlockedButtonColor = looks.unlocked;
   shop->selectedSkinBackgroundColor = looks.selectedBackground;
   shop->originalSkinBackgroundColor = looks.originalBackground;
+  // Escape and Enter press the open panel's buttons, else the way back.
+  auto* keys = engine.CreateObject("Keys")->AddComponent<ScreenKeys>();
   BuildGrid(canvas, *shop);
-  BuildHeader(canvas, *shop);
-  BuildBuyPanel(engine, canvas, *shop);
-  AddKeys(engine, *shop);
+  BuildHeader(canvas, *shop, *keys);
+  BuildBuyPanel(canvas, *shop, *keys);
 }
 
 }  // namespace

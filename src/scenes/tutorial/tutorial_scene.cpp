@@ -15,7 +15,7 @@
 #include "platform/ui/ui_objects.h"
 #include "progress/tutorial_pages.h"
 #include "scenes/kit/backdrop.h"
-#include "scenes/kit/keys.h"
+#include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/tutorial/tutorial_parts.h"
 
@@ -145,28 +145,16 @@ void BuildNextButton(Transform& root, TutorialPages& pages) {
   pages.nextButtonAnimator = animator;
 }
 
-void BuildHeader(Transform& root, TutorialPages& pages) {
+Button* BuildHeader(Transform& root, TutorialPages& pages) {
   const Theme& theme = GetTheme();
   AddLabel(root, "Heading", At(kTop, {0, -96}, {600, 90}), "HOW TO PLAY",
            {.fontSize = theme.fonts.label, .color = theme.textDim});
   // The way out: the same hand-over as after the last page.
-  AddPillButton(root, {.name = "GoToNextScene", .place = At(kTopRight, {-150, -96}, {220, 96}), .caption = "SKIP",
+  return AddPillButton(root, {.name = "GoToNextScene", .place = At(kTopRight, {-150, -96}, {220, 96}), .caption = "SKIP",
                        .face = theme.secondary, .fontSize = theme.fonts.caption, .sliceBorder = 48,
                        .onClick = [p = Ref<TutorialPages>(&pages)] {
                          if (TutorialPages* live = p.Get()) live->GoToNextScene();
                        }});
-}
-
-void AddKeys(Engine& engine, TutorialPages& pages) {
-  auto* keys = engine.CreateObject("Keys")->AddComponent<ScreenKeys>();
-  keys->onBack = [p = Ref<TutorialPages>(&pages)] {
-    if (TutorialPages* live = p.Get()) live->GoToNextScene();
-  };
-  keys->onConfirm = [p = Ref<TutorialPages>(&pages)] {
-    TutorialPages* live = p.Get();
-    Button* next = live != nullptr ? live->nextButton.Get() : nullptr;
-    if (next != nullptr && next->IsInteractable()) next->onClick.Invoke();
-  };
 }
 
 void BuildTutorial(Engine& engine) {
@@ -177,10 +165,12 @@ void BuildTutorial(Engine& engine) {
   GameObject* root = CreateUIObject(engine, "TutorialPages", canvas, Stretched());
   auto* pages = root->AddComponent<TutorialPages>();
   BuildPages(engine, root->transform());
-  BuildHeader(root->transform(), *pages);
+  Button* skip = BuildHeader(root->transform(), *pages);
   BuildNextButton(root->transform(), *pages);
   AddPageAnimator(*root, *pages);
-  AddKeys(engine, *pages);
+  // Escape skips, Enter presses Next once it takes taps.
+  engine.CreateObject("Keys")->AddComponent<ScreenKeys>()->bindings.push_back(
+      {.back = skip, .confirm = pages->nextButton});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the course templates share: child objects, pictures, colour marks and
+// Small builders the play scenes' templates share: child objects, pictures, colour marks and
 // one-shot bursts, written as data the way a scene file lists them.
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace plumora {
 class GameObject;
 class SpriteRenderer;
 
-namespace game_scene {
+namespace play_scene {
 
 /// A child of `parent` at a local position, rotation and scale.
 GameObject& AddChild(GameObject& parent, std::string_view name, Vec3 position = {}, float rotation = 0,
@@ -26,5 +26,5 @@ SpriteRenderer* AddMark(GameObject& parent, Vec3 position, float size, int sorti
 ParticleSystem* AddBurst(GameObject& object, std::string_view sprite, int count, ParticleRange speed,
                          ParticleRange size, float lifetime, Color color);
 
-}  // namespace game_scene
+}  // namespace play_scene
 }  // namespace plumora

@@ -1,4 +1,4 @@
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/game/game_tuning.h"
+#include "scenes/play/play_tuning.h"
 
-namespace plumora::game_scene {
+namespace plumora::play_scene {
 
 GameObject& AddChild(GameObject& parent, std::string_view name, Vec3 position, float rotation, Vec3 scale) {
   GameObject* child = parent.GetEngine().CreateObject(std::string(name), &parent.transform());
@@ -39,7 +39,7 @@ ParticleSystem* AddBurst(GameObject& object, std::string_view sprite, int count,
                          ParticleRange size, float lifetime, Color color) {
   return object.AddComponent<ParticleSystem>(ParticleSystemDef{
       .sprite = Sprite::Load(sprite),
-      .renderer = {.sortingLayer = game_tuning::kEffectsSorting},
+      .renderer = {.sortingLayer = play_tuning::kEffectsSorting},
       .duration = lifetime,
       .looping = false,
       .playOnAwake = false,
@@ -56,4 +56,4 @@ ParticleSystem* AddBurst(GameObject& object, std::string_view sprite, int count,
       .maxParticles = count});
 }
 
-}  // namespace plumora::game_scene
+}  // namespace plumora::play_scene
