@@ -38,15 +38,11 @@ std::function<void()> Call(SkinShop& shop, Args... args) {
 
 void BuildHeader(Transform& canvas, SkinShop& shop, kit::ScreenKeys& keys) {
   const Theme& theme = GetTheme();
-  keys.bindings.push_back({.back = AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {96, -96}, Square(132)),
+  // The way back where the menu has its settings, the coins where the menu has them.
+  keys.bindings.push_back({.back = AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {115, -115}, Square(150)),
                                                            .icon = "art/ui/icon_home.svg",
                                                            .onClick = Call<&SkinShop::GoToMainMenu>(shop)})});
-  shop.currencyText = AddCounter(canvas, {.name = "Currency",
-                                          .place = {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
-                                                    .anchoredPosition = {-45, -96}, .sizeDelta = {573, 90}},
-                                          .textName = "currencyText",
-                                          .iconRight = true,
-                                          .style = {.fontSize = 60}});
+  shop.currencyText = AddCoinPlate(canvas, "currencyText");
   AddLabel(canvas, "Title", At(kTop, {0, -250}, {900, 120}), "SKIN SHOP", {.fontSize = theme.fonts.title});
   shop.unlockedSkinsText = AddLabel(canvas, "unlockedSkinsText", At(kTop, {-110, -335}, {200, 60}), "0/0",
                                     {.fontSize = theme.fonts.label, .alignment = TextAnchor::MiddleRight,
