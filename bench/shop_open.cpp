@@ -7,12 +7,15 @@
 //     the shared sky is drawn already, the skins, cards and texts are rasterised for it.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "app/front_end.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
+#include "platform/log/log.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/scene_list.h"
@@ -21,6 +24,16 @@ namespace plumora {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Settings in memory, and a data directory for the power-up table the managers keep; false
+// (the bench skipped) when there is none.
+bool FreshProgress(benchmark::State& state) {
+  StoredSettings::UseMemory();
+  Log::SetEcho(false);
+  if (!DataDirectory::Set(std::filesystem::temp_directory_path() / "plumora-bench-shop")) return true;
+  state.SkipWithError("no data directory");
+  return false;
+}
 
 // A game that has drawn a screen of menus (the sky every menu shares) and nothing else.
 void MakeGame(std::optional<Engine>& engine) {
@@ -43,7 +56,7 @@ void Open(Engine& engine) {
 }
 
 void BM_OpenTheSkinShop(benchmark::State& state) {
-  StoredSettings::UseMemory();
+  if (!FreshProgress(state)) return;
   std::optional<Engine> engine;
   MakeGame(engine);
   Open(*engine);  // the first open reads the art
@@ -57,7 +70,7 @@ void BM_OpenTheSkinShop(benchmark::State& state) {
 BENCHMARK(BM_OpenTheSkinShop)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenTheSkinShopInAFreshGame(benchmark::State& state) {
-  StoredSettings::UseMemory();
+  if (!FreshProgress(state)) return;
   std::optional<Engine> engine;
   for (auto _ : state) {
     state.PauseTiming();
