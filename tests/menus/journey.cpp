@@ -6,6 +6,8 @@
 #include "progress/power_up_file.h"
 #include "support/sql_file.h"
 
+#include "support/sql_file.h"
+
 namespace plumora::test {
 
 GameRun Journey::Run(int frames, const std::string& script, const std::vector<std::string>& extra,
@@ -43,23 +45,34 @@ nlohmann::json Journey::Dump(const std::string& name) const {
   return dump;
 }
 
-nlohmann::json Widget(const nlohmann::json& dump, const std::string& name) {
-  if (dump.is_object()) {
-    for (const nlohmann::json& widget : dump["widgets"]) {
-      if (widget["name"] == name) return widget;
-    }
+void Journey::Store(const std::string& key, int value) {
+  if (!std::filesystem::exists(Data() / "settings.db")) {
+    std::filesystem::create_directories(Data());
+    ASSERT_EQ(RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", Data().string()}).exitCode, 0);
   }
+  RunSql(Data() / "settings.db",
+         "INSERT OR REPLACE INTO settings (key, value) VALUES ('" + key + "', " + std::to_string(value) + ")");
+}
+
+namespace {
+
+const nlohmann::json* Find(const nlohmann::json& dump, const std::string& name) {
+  if (!dump.is_object()) return nullptr;
+  for (const nlohmann::json& widget : dump["widgets"]) {
+    if (widget["name"] == name || widget["path"].get<std::string>().ends_with("/" + name)) return &widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+nlohmann::json Widget(const nlohmann::json& dump, const std::string& name) {
+  if (const nlohmann::json* widget = Find(dump, name)) return *widget;
   ADD_FAILURE() << "no visible widget " << name;
   return nullptr;
 }
 
-bool Visible(const nlohmann::json& dump, const std::string& name) {
-  if (!dump.is_object()) return false;
-  for (const nlohmann::json& widget : dump["widgets"]) {
-    if (widget["name"] == name) return true;
-  }
-  return false;
-}
+bool Visible(const nlohmann::json& dump, const std::string& name) { return Find(dump, name) != nullptr; }
 
 int PowerUpLevelInFile(const std::filesystem::path& dataDirectory, int idx) {
   std::ifstream in(dataDirectory / "powerups", std::ios::binary);

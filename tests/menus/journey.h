@@ -20,10 +20,10 @@ struct GameRun {
   nlohmann::json line;
 };
 
-/// The widget called `name` in the screen dump `dump` (a test failure and null when there is
-/// none).
+/// The widget called `name` (or whose path ends in "/" + `name`, as scripts find widgets) in
+/// the screen dump `dump`; a test failure and null when there is none.
 nlohmann::json Widget(const nlohmann::json& dump, const std::string& name);
-/// Whether a widget called `name` is in `dump`, that is, visible.
+/// Whether such a widget is in `dump`, that is, visible.
 bool Visible(const nlohmann::json& dump, const std::string& name);
 
 /// The level of power-up `idx` in the "/powerups" file of `dataDirectory`; -1 when the file
@@ -41,6 +41,9 @@ class Journey : public ::testing::Test {
   void Store(const std::string& key, int value) const;
   /// The screen dump written to `name` in the journey's folder.
   nlohmann::json Dump(const std::string& name) const;
+  /// Stores `value` under the integer `key` of the settings file, as another program would
+  /// (after a first start of the game has made the file, when there is none yet).
+  void Store(const std::string& key, int value);
   std::filesystem::path Data() const { return dir_ / "data"; }
   std::filesystem::path Folder() const { return dir_.Path(); }
 
