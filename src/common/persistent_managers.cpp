@@ -9,6 +9,7 @@
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
+#include "progress/user_statistics.h"
 #include "services/achievements_manager.h"
 #include "services/leader_board_manager.h"
 #include "sounds/game_sounds.h"
@@ -80,9 +81,12 @@ void EnsurePersistentManagers(Engine& engine) {
     powerUps->dontDestroyBetweenScenes = true;
     powerUps->powerUpSprites = LoadPowerUpSprites();
   }
-  // The game services' managers: the sign-in at start, then the achievement list. Wired
-  // before their creation, which moves them out of the scene.
+  // Those below are wired before their creation, which moves them out of the scene.
   Engine::BuildScope build(engine);
+  if (UserStatistics::RegisteredInstance() == nullptr) {
+    engine.CreateObject("UserStatistics")->AddComponent<UserStatistics>()->dontDestroyBetweenScenes = true;
+  }
+  // The game services' managers: the sign-in at start, then the achievement list.
   if (LeaderBoardManager::RegisteredInstance() == nullptr) {
     engine.CreateObject("LeaderBoardManager")->AddComponent<LeaderBoardManager>()->dontDestroyBetweenScenes = true;
   }

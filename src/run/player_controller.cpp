@@ -19,6 +19,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
+#include "progress/user_statistics.h"
 #include "run/bird_flight.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
@@ -114,6 +115,7 @@ void PlayerController::FixedUpdate() {
     move = true;
     if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({rb->Velocity().x, jumpValue});
     if (Music* music = Music::instance.Get()) music->PlayFlap(Position());
+    UserStatistics::Instance()->UpdateFlaps();
     AchievementsManager::ReportGroup(EAchievements::Flap100, 1, false);
     didFlap = false;
   }

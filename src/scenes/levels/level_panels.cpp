@@ -5,6 +5,7 @@
 #include "common/theme.h"
 #include "levels/levels_finish_line.h"
 #include "levels/levels_game_manager.h"
+#include "menus/ui_manager_in_game.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -13,6 +14,7 @@
 #include "scenes/kit/layout.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/levels/level_parts.h"
+#include "scenes/menu/sound_controls.h"
 #include "scenes/play/play_tuning.h"
 
 namespace plumora::level_scene {
@@ -97,16 +99,17 @@ void BuildGameOverPanel(Transform& root, Levels_GameManager& manager) {
   manager.gameOverPanel = panel;
 }
 
-void BuildPausePanel(Engine& engine, Transform& root, Levels_GameManager& manager) {
+/// The pause panel holds the level's settings: music, sound and vibration, as in the run.
+void BuildPausePanel(Transform& root, Levels_GameManager& manager) {
   const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .title = "PAUSED"});
+  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .place = At(kCentre, {}, kPausePanelSize), .title = "PAUSED",
+                                      .titlePlace = At(kTop, {0, -126}, {kPausePanelSize.x, 132}), .sliceBorder = 64});
   Transform& p = panel->transform();
-  AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, 150}, theme.sizes.pillButton), .caption = "RESUME",
-                    .icon = "art/ui/icon_resume.svg", .face = theme.success,
+  menu_scene::AddSoundControls(p, *panel->AddComponent<UIManagerInGame>(), 230);
+  AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, -175}, theme.sizes.pillButton), .caption = "RESUME",
+                    .icon = "art/ui/icon_resume.svg", .face = theme.success, .fontSize = 54,
                     .onClick = Call<&Levels_GameManager::PauseGame>(manager)});
-  // The in-game settings (music, sound, vibration) go here, between resuming and leaving.
-  CreateUIObject(engine, "inGameSettings", p, At(kCentre, {0, -40}, {780, 180}));
-  AddLeaveButtons(p, manager, -270);
+  AddLeaveButtons(p, manager, -420);
   manager.pause_Panel = panel;
 }
 
@@ -135,7 +138,7 @@ void BuildLevelPanels(Engine& engine, Transform& canvas, Levels_GameManager& man
   dim->SetActive(false);
   BuildReviveOffer(engine, root, manager);
   BuildGameOverPanel(root, manager);
-  BuildPausePanel(engine, root, manager);
+  BuildPausePanel(root, manager);
   BuildCompletedPanel(root, finish);
 }
 

@@ -4,7 +4,6 @@
 
 #include "common/bird_look.h"
 #include "common/color_marks.h"
-#include "common/scene_names.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -226,14 +225,6 @@ void BuildHome(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& key
   keys.bindings.push_back({.confirm = play});
 }
 
-void BuildCoinCounter(Transform& canvas, UIManager& ui) {
-  const Theme& theme = GetTheme();
-  GameObject* plate = &AddImage(canvas, "Coins", At(kTopRight, {-205, -115}, {330, 112}), "art/ui/button_pill.svg",
-                                theme.dim, {.sliceBorder = 56})
-                           ->gameObject();
-  ui.currencyText = AddCounter(plate->transform(), {.name = "Counter", .place = Stretched(), .textName = "currencyText",
-                                                    .iconSide = 80, .iconRight = true, .iconMargin = 18, .gap = 14,
-                                                    .style = {.fontSize = 56}});
-}
+void BuildCoinCounter(Transform& canvas, UIManager& ui) { ui.currencyText = AddCoinPlate(canvas, "currencyText"); }
 
 }  // namespace plumora::menu_scene

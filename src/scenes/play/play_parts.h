@@ -47,7 +47,7 @@ struct BirdParts {
   ParticleSystem* changeColor = nullptr;
 };
 /// Makes `bird` the bird: tag "Player", the bird's layer and start, a dynamic body and its
-/// round collider, an animator, the selected skin's body between two wings tagged "Wings"
+/// round collider, an animator, the classic bird's body between two wings tagged "Wings"
 /// (with their Wings behaviours) in the start colour, and its effects.
 BirdParts BuildBirdParts(GameObject& bird);
 
