@@ -91,8 +91,9 @@ GameObject* AddBoard(Transform& card, std::size_t index, const LeaderboardBoard&
     AddImage(page->transform(), "Empty", At(kTop, {0, -220}, Square(200)), "art/ui/icon_leaderboard.svg",
              theme.textDim.WithAlpha(0.5f));
     AddLabel(page->transform(), "EmptyTitle", At(kTop, {0, -390}, {800, 72}), "No scores yet", {.fontSize = 56});
-    AddBodyText(page->transform(), "EmptyHint", At(kTop, {0, -500}, {760, 130}),
-                "Finish a run and your best scores show up here, with the day you flew them.");
+    AddBodyText(page->transform(), "EmptyHint", At(kTop, {0, -530}, {760, 130}),
+                board.globalId == "HighScore" ? "Finish a run and your best scores show up here, with the day you flew them."
+                                              : "Scores on this board show up here, with the day they were reached.");
     return page;
   }
   AddScrollList(page->transform(), {.name = "Scores", .place = Stretched(), .rowName = "Score",
