@@ -68,20 +68,15 @@ TEST_F(RunCalls, ABoughtUpgradeCountsForTheUpgradeAchievements) {
 // The stored best reaches the "HighScore" board, from the game-over panel and from the pause
 // panel's way back to the menu alike; a score that is no new best is not sent.
 TEST_F(RunCalls, ANewBestReachesTheLeaderboardAtGameOverAndOnTheWayToTheMenu) {
-  Seconds(0.5);  // the start's sign-in has answered
-  manager().score = 12;
-  manager().GameOver();
-  Frames();
-  manager().SkipReviveButtonPressed();
-  Seconds(1);
-  Load();
-  Seconds(0.5);
-  manager().score = 9;
-  manager().GameOver();
-  Frames();
-  manager().SkipReviveButtonPressed();
-  Seconds(1);
-  Load();
+  for (const int score : {12, 9}) {
+    Seconds(0.5);  // the start's sign-in has answered
+    manager().score = score;
+    manager().GameOver();
+    Frames();
+    manager().SkipReviveButtonPressed();
+    Seconds(1);
+    Load();
+  }
   Seconds(0.5);
   manager().score = 15;
   manager().PauseGame();
