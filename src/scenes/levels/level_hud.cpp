@@ -30,6 +30,8 @@ constexpr Vec2 kCoinTextSize{420, 90};
 constexpr Vec2 kGoalPosition{0, -282};
 constexpr Vec2 kGoalSize{900, 60};
 constexpr int kGoalFontSize = 42;
+/// The combo lettering pops up under the goal line instead of over it.
+constexpr Vec2 kComboWordBelowGoal{kComboWordPosition.x, kComboWordPosition.y - 66};
 }  // namespace
 
 void BuildLevelHud(Engine& engine, Transform& canvas, Levels_GameManager& manager, const LevelLayout& level) {
@@ -58,7 +60,7 @@ void BuildLevelHud(Engine& engine, Transform& canvas, Levels_GameManager& manage
                                                     if (gm) gm->PauseGame();
                                                   }});
 
-  Image* word = AddImage(root, "onFireTextImage", At(kTop, kComboWordPosition, kComboWordSize), "art/ui/button_pill.svg",
+  Image* word = AddImage(root, "onFireTextImage", At(kTop, kComboWordBelowGoal, kComboWordSize), "art/ui/button_pill.svg",
                          theme.accent, {});
   AddLabel(word->transform(), "Word", Stretched(), "ON FIRE!", {.fontSize = kComboWordFontSize});
   word->gameObject().SetActive(false);
