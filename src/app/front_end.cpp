@@ -11,6 +11,7 @@
 #include "platform/input/live_input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
+#include "platform/native/share_sheet.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -58,6 +59,8 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
   engine.AddModule<PhysicsWorld>();
   engine.AddModule<Audio>(SoundFor(options));
+  // The desktop's share sheet: it keeps the shared picture and text in the data directory.
+  engine.AddModule<ShareSheet>();
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

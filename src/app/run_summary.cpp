@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/net/url_opener.h"
 #include "platform/storage/stored_settings.h"
@@ -15,26 +16,21 @@ namespace plumora {
 
 namespace {
 
-// The stored progress the line reports, each key once.
-struct ReportedKey {
-  const char* key;
-  bool integer;  // an integer read with the game's default 0; else a string
-};
-constexpr ReportedKey kReportedKeys[] = {
-    {"currency", true},       {"Highscore", true},      {"selectedSkin", true},
-    {"unlockedSkins", false}, {"unlockedLevels", false}, {"doneLevels", false},
-};
+// The stored progress and settings the line reports, each key once: integers as the game
+// reads them (with the game's defaults), strings as stored (null while never stored).
+constexpr const StoredInt* kReportedInts[] = {&keys::currency, &keys::Highscore, &keys::selectedSkin};
+constexpr const StoredString* kReportedStrings[] = {&keys::unlockedSkins, &keys::unlockedLevels, &keys::doneLevels};
+constexpr const StoredInt* kReportedSettings[] = {&keys::music,       &keys::sound,    &keys::vibrate,
+                                                  &keys::first_tutorial, &keys::appAccesses, &keys::reviewed};
 
 nlohmann::ordered_json StoredProgress() {
   nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-  for (const ReportedKey& k : kReportedKeys) {
-    if (k.integer) {
-      stored[k.key] = StoredSettings::GetInt(k.key, 0);
-    } else {
-      stored[k.key] = StoredSettings::HasKey(k.key) ? nlohmann::ordered_json(StoredSettings::GetString(k.key, ""))
-                                                    : nlohmann::ordered_json();
-    }
+  for (const StoredInt* k : kReportedInts) stored[std::string(k->key)] = StoredSettings::Get(*k);
+  for (const StoredString* k : kReportedStrings) {
+    stored[std::string(k->key)] =
+        StoredSettings::HasKey(k->key) ? nlohmann::ordered_json(StoredSettings::Get(*k)) : nlohmann::ordered_json();
   }
+  for (const StoredInt* k : kReportedSettings) stored[std::string(k->key)] = StoredSettings::Get(*k);
   return stored;
 }
 

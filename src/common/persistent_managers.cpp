@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
+#include "progress/power_ups_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -72,6 +73,11 @@ void EnsurePersistentManagers(Engine& engine) {
     store->levels = LoadLevels();
   }
   if (!Music::instance) BuildMusic(engine);
+  if (PowerUpsManager::RegisteredInstance() == nullptr) {
+    auto* powerUps = engine.CreateObject("PowerUpsManager")->AddComponent<PowerUpsManager>();
+    powerUps->dontDestroyBetweenScenes = true;
+    powerUps->powerUpSprites = LoadPowerUpSprites();
+  }
 }
 
 }  // namespace plumora

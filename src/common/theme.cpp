@@ -65,6 +65,7 @@ std::optional<Theme> ReadTheme(std::string_view json) {
   ReadColor(ui, "highlight", theme.highlight);
   ReadColor(ui, "text", theme.text);
   ReadColor(ui, "textDim", theme.textDim);
+  ReadColor(ui, "warning", theme.warning);
   ReadColor(ui, "controlOff", theme.controlOff);
   float dimAlpha = theme.dim.a;
   ReadNumber(ui, "dimAlpha", dimAlpha);

@@ -48,6 +48,8 @@ struct Theme {
   Color highlight = Color::Hex(0xFFE066);
   Color text = Color::Hex(0xFFFFFF);
   Color textDim = Color::Hex(0xB7B9E6);
+  /// A calm warning that needs no action now (progress that cannot be saved).
+  Color warning = Color::Hex(0xFFC83A);
   /// The greyed look of a control that is off: its icon, label and slider fill.
   Color controlOff = Color::Hex(0x808080);
   /// The layer behind a panel: the frozen scene stays visible, the panel reads first.

@@ -1,6 +1,7 @@
 #include "progress/main_game_manager.h"
 
 #include "common/settings_keys.h"
+#include "menus/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -83,8 +84,14 @@ void MainGameManager::OnCreate() {
   });
 }
 
+void MainGameManager::Start() { RefreshMenuCoins(); }
+
+void MainGameManager::RefreshMenuCoins() {
+  if (UIManager* menu = UIManager::instance.Get()) menu->UpdateCurrencyDisplay();
+}
+
 void MainGameManager::OnLevelFinishedLoading(const std::string& scene) {
-  // The menu's coin display joins "Menu" with the menu controller.
+  if (scene == "Menu") RefreshMenuCoins();
   Music* music = Music::instance.Get();
   if (music == nullptr) return;
   if (scene == "Menu") music->PlayMenuMusic();

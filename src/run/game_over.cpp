@@ -1,7 +1,6 @@
 // The end side of the run: death, the one revive, the game-over panel, pause and leaving.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "common/scene_names.h"
@@ -19,6 +18,7 @@
 #include "run/game_manager.h"
 
 #include "common/canvas_reference.h"
+#include "common/saturating.h"
 #include "common/scene_refs.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
@@ -43,12 +43,6 @@ constexpr int kDiedInSlideRing = 5;
 /// Count-up times of the game-over panel, in real seconds.
 constexpr float kScoreCountSeconds = 2;
 constexpr float kCoinCountSeconds = 1;
-
-// The count-ups run on floats, in which the largest counts round up past the largest int.
-int WholeOf(float value) {
-  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
-  return value >= kLargest ? std::numeric_limits<int>::max() : static_cast<int>(value);
-}
 
 void SetPlaying(const Ref<Button>& pauseButton, const Ref<Image>& dim, bool playing) {
   SetObjectActive(pauseButton, playing);

@@ -5,6 +5,7 @@
 #include "scenes/game/game_scene.h"
 #include "scenes/level_selector/level_selector_scene.h"
 #include "scenes/levels/level_scene.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace plumora {
 
@@ -12,6 +13,7 @@ void RegisterScenes(Engine& engine) {
   RegisterEmptyScene(engine);
   RegisterGalleryScene(engine);
   RegisterGameScene(engine);
+  RegisterMenuScene(engine);
   RegisterLevelSelectorScene(engine);
   RegisterLevelScenes(engine);
 }

@@ -31,7 +31,7 @@ TEST(UnwritableSettings, AReadOnlySettingsFileIsReportedOnceForAWholeRun) {
   ASSERT_EQ(test::RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", data}).exitCode, 0);
   test::RunSql(dir / "settings.db", "INSERT OR REPLACE INTO settings (key, value) VALUES ('currency', 700)");
 
-  std::vector<std::string> args{PLUMORA_BINARY, "--headless", "--autopilot", "--seed", "2",
+  std::vector<std::string> args{PLUMORA_BINARY, "--headless", "--autopilot", "--scene", "Game", "--seed", "2",
                                 "--frames",     "10800",      "--data-dir",  data};
   std::string program = PLUMORA_BINARY;
   if (::geteuid() == 0) {

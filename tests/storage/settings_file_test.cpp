@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "file_bytes.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
+#include "support/file_bytes.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
 

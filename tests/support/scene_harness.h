@@ -1,9 +1,10 @@
 #pragma once
 // A registered scene of the game run in-process, headless, on the modules the game itself
 // runs on (the front end's headless set: scripted input, the UI, physics, the recording
-// sound backend and the off-screen renderer), driven frame by frame. The helpers find
-// widgets by the name of their object; finer ways to press the screen (clicks by path, with
-// the reasons a click cannot land, drags and typing) belong to the scripted-play actions.
+// sound backend and the off-screen renderer), driven frame by frame. Taps, clicks, drags and
+// typing go through the scripted-play actions that input scripts use, so a test presses the
+// screen exactly as a script or a player does, and a click that a player could not make
+// fails the test with the reason.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 namespace plumora {
 
+class InputActions;
 class Renderer;
 
 namespace test {
@@ -38,8 +40,22 @@ class SceneHarness {
   void Seconds(double seconds);
   /// A tap on the screen's centre, seen by the next frame.
   void Tap();
-  /// Taps the UI object `name` (a button) and runs the two frames of its press and click.
-  void Click(std::string_view name);
+  /// Clicks the one visible widget `name` (its name, or the end of its path at a "/") at its
+  /// centre and runs the two frames of its press and click. Fails the test with the reason
+  /// when a player could not: no visible widget or several match, or something else lies
+  /// over its centre; then no frame runs.
+  bool Click(std::string_view name);
+  /// Drags the visible slider `name` to the share `value` of its range, as a finger does,
+  /// and runs the frames until the finger has lifted. Fails the test as Click does, or when
+  /// the widget is no slider or is off.
+  bool Drag(std::string_view name, double value);
+  /// Types `text` into the focused text field; fails the test when no field has focus.
+  bool Type(std::string_view text);
+  /// Runs frames until a widget `name` is visible and, for a control, takes touches (at
+  /// most `frames`); fails the test, saying what is on screen, when it does not come.
+  bool Wait(std::string_view name, int frames = 600);
+  /// The scripted-play actions of this engine, for what the helpers above leave out.
+  InputActions& actions() { return *actions_; }
   /// Draws the scene as it stands and writes the picture to `path` (a .png); false after an
   /// error line.
   bool Screenshot(const std::string& path);
@@ -59,6 +75,7 @@ class SceneHarness {
  private:
   std::optional<Engine> engine_;
   ScriptedInput* input_ = nullptr;
+  InputActions* actions_ = nullptr;
   RecordingBackend* sound_ = nullptr;
   Renderer* renderer_ = nullptr;
 };

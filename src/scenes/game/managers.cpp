@@ -1,5 +1,6 @@
 #include "platform/core/engine.h"
 #include "run/game_manager.h"
+#include "run/pause_when_away.h"
 #include "run/spawn_manager.h"
 #include "scenes/game/game_parts.h"
 
@@ -10,6 +11,7 @@ GameManager* BuildManagers(Engine& engine) {
   managers->SetTag("Managers");
   auto* manager = managers->AddComponent<GameManager>();
   managers->AddComponent<SpawnManager>();
+  managers->AddComponent<PauseWhenAway>();
   return manager;
 }
 

@@ -110,6 +110,8 @@ inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON 
 inline constexpr int kReviveCounterFontSize = 192;
 /// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
 inline constexpr Vec2 kCoinRowSize{330, 108};
+/// The pause panel, taller than the others: it holds the sound settings too.
+inline constexpr Vec2 kPausePanelSize{960, 1250};
 
 // ---- rings -----------------------------------------------------------------------------
 /// Width (scale x) of a ring before the score narrows it to 0.2, 0.185 and 0.17: the first

@@ -1,4 +1,4 @@
-#include "platform/ui/utf8.h"
+#include "unicode/utf8.h"
 
 namespace plumora {
 
@@ -6,15 +6,22 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool Malformed(std::size_t& pos, char32_t& codePoint) {
+  ++pos;
+  codePoint = kReplacement;
+  return false;
+}
 }  // namespace
 
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+bool ReadCodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   int extra = 0;
   char32_t cp = 0;
   if (lead < 0x80) {
     ++pos;
-    return lead;
+    codePoint = lead;
+    return true;
   } else if ((lead & 0xE0) == 0xC0) {
     extra = 1;
     cp = lead & 0x1F;
@@ -25,29 +32,26 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     extra = 3;
     cp = lead & 0x07;
   } else {
-    ++pos;
-    return kReplacement;
+    return Malformed(pos, codePoint);
   }
-  if (pos + static_cast<std::size_t>(extra) >= text.size()) {
-    ++pos;
-    return kReplacement;
-  }
+  if (pos + static_cast<std::size_t>(extra) >= text.size()) return Malformed(pos, codePoint);
   for (int i = 1; i <= extra; ++i) {
     const auto byte = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-    if (!Continuation(byte)) {
-      ++pos;
-      return kReplacement;
-    }
+    if (!Continuation(byte)) return Malformed(pos, codePoint);
     cp = (cp << 6) | (byte & 0x3F);
   }
   // Overlong forms and surrogates are not text.
   static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return kReplacement;
-  }
+  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return Malformed(pos, codePoint);
   pos += static_cast<std::size_t>(extra) + 1;
-  return cp;
+  codePoint = cp;
+  return true;
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  char32_t codePoint = 0;
+  ReadCodePoint(text, pos, codePoint);
+  return codePoint;
 }
 
 int Utf16Length(std::string_view text) {
@@ -66,10 +70,9 @@ std::size_t LastCodePointStart(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view text) {
+  char32_t codePoint = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    // A replacement character read from anything but its own three bytes marks a bad sequence.
-    if (NextCodePoint(text, pos) == kReplacement && text.substr(start, 3) != "\xEF\xBF\xBD") return false;
+    if (!ReadCodePoint(text, pos, codePoint)) return false;
   }
   return true;
 }

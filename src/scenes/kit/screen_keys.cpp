@@ -1,0 +1,30 @@
+#include "scenes/kit/screen_keys.h"
+
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+
+namespace plumora::kit {
+
+namespace {
+
+void Press(const Ref<Button>& target) {
+  Button* button = target.Get();
+  if (button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable()) button->onClick.Invoke();
+}
+
+}  // namespace
+
+void ScreenKeys::Update() {
+  const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
+  const bool confirm = Input::GetKeyDown(Key::Return);
+  if (!back && !confirm) return;
+  for (const KeyBinding& binding : bindings) {
+    const GameObject* when = binding.when.Get();
+    if (when != nullptr && !when->ActiveInHierarchy()) continue;
+    Press(back ? binding.back : binding.confirm);
+    return;
+  }
+}
+
+}  // namespace plumora::kit
