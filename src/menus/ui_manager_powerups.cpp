@@ -7,10 +7,10 @@
 #include "common/scene_refs.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/spark_burst.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
@@ -173,7 +173,7 @@ void UIManager::BuyUpgrade(int idx, int cost) {
   }
   if (Music* music = Music::instance.Get()) music->PlayGenericSound(music->powerUpUpgrade, {0, 0, 0});
   if (Animator* animator = powerUpUpgradeAnimator.Get()) animator->SetTrigger("NewHighscoreTrigger");
-  if (ParticleSystem* sparks = particleSystemUpgrade.Get()) sparks->Play();
+  if (UISparkBurst* sparks = particleSystemUpgrade.Get()) sparks->Play();
 }
 
 }  // namespace plumora

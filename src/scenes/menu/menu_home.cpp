@@ -4,7 +4,6 @@
 
 #include "common/bird_look.h"
 #include "common/color_marks.h"
-#include "common/scene_names.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
