@@ -11,7 +11,9 @@
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/render/sprite.h"
 #include "platform/time/clock.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 
@@ -19,6 +21,27 @@ namespace plumora::test {
 namespace {
 
 using MainMenu = MenuScene;
+
+// Skin 7, the robot, has wings of its own; skin 3, the penguin, keeps the classic wings.
+TEST_F(MainMenu, TheBirdWearsTheSelectedSkin) {
+  struct Case {
+    int skin;
+    const char* body;
+    const char* wings;
+  };
+  for (const Case& c : {Case{0, "art/skins/classic.svg", "art/bird/wing.svg"},
+                        Case{7, "art/skins/robot.svg", "art/skins/robot_wing.svg"},
+                        Case{3, "art/skins/penguin.svg", "art/bird/wing.svg"}}) {
+    StoredSettings::Set(keys::selectedSkin, c.skin);
+    Load();
+    const auto sprite = [&](std::string_view name) {
+      return Object(name).GetComponent<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(sprite("completeBody"), c.body) << c.skin;
+    EXPECT_EQ(sprite("leftWing"), c.wings) << c.skin;
+    EXPECT_EQ(sprite("rightWing"), c.wings) << c.skin;
+  }
+}
 
 TEST_F(MainMenu, ShowsTheStoredCoinsGroupedByThousands) {
   struct Case {

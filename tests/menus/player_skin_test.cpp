@@ -89,21 +89,21 @@ class BirdPicture : public SkinnedBirds {
 TEST_F(BirdPicture, TheMenusBirdWearsTheSkinAndKeepsItsWingsWhereTheSkinHasNone) {
   Show(7, true);
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "Selected Skin: 7"));
-  EXPECT_EQ(SpriteOf("Body"), "art/skins/robot.svg");
-  EXPECT_EQ(SpriteOf("WingBack"), "art/skins/robot_wing.svg");
-  EXPECT_EQ(SpriteOf("WingFront"), "art/skins/robot_wing.svg");
+  EXPECT_EQ(SpriteOf("completeBody"), "art/skins/robot.svg");
+  EXPECT_EQ(SpriteOf("leftWing"), "art/skins/robot_wing.svg");
+  EXPECT_EQ(SpriteOf("rightWing"), "art/skins/robot_wing.svg");
 
   Show(1, true);
-  EXPECT_EQ(SpriteOf("Body"), "art/skins/ninja.svg");
-  EXPECT_EQ(SpriteOf("WingBack"), "art/skins/ghost_wing.svg");
-  EXPECT_EQ(SpriteOf("WingFront"), "art/skins/ghost_wing.svg");
+  EXPECT_EQ(SpriteOf("completeBody"), "art/skins/ninja.svg");
+  EXPECT_EQ(SpriteOf("leftWing"), "art/skins/ghost_wing.svg");
+  EXPECT_EQ(SpriteOf("rightWing"), "art/skins/ghost_wing.svg");
 }
 
 TEST_F(BirdPicture, TheDeadBirdsPictureShowsOnlyTheSkinsDeadBird) {
   Show(2, false);
   EXPECT_EQ(SpriteOf("dead"), "art/skins/cat_dead.svg");
-  EXPECT_EQ(SpriteOf("Body"), "art/skins/classic.svg");
-  EXPECT_EQ(SpriteOf("WingFront"), "art/skins/ghost_wing.svg");
+  EXPECT_EQ(SpriteOf("completeBody"), "art/skins/classic.svg");
+  EXPECT_EQ(SpriteOf("rightWing"), "art/skins/ghost_wing.svg");
 }
 
 }  // namespace

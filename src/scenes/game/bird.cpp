@@ -22,13 +22,7 @@ void BuildBird(GameObject& bird) {
   auto* player = bird.AddComponent<PlayerController>();
   player->jumpValue = kJumpValue;
   player->currentColorState = kStartColor;
-  player->wingMaterials = parts.wingMaterials;
-  player->wing1 = parts.backWing;
-  player->wing2 = parts.frontWing;
-  player->smoke = parts.smoke;
-  player->sparks = parts.sparks;
-  player->fire = parts.fire;
-  player->changeColor = parts.changeColor;
+  play_scene::WireBirdParts(*player, parts);
   auto* skin = bird.AddComponent<PlayerSkin>();
   skin->completeBody = parts.body;
   skin->wingF = parts.frontWing;

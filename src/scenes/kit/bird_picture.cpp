@@ -25,9 +25,9 @@ BirdPicture AddBirdPicture(Transform& parent, const BirdPictureDef& def) {
   const float unit = def.place.sizeDelta.x / kBirdSpriteSize;
   GameObject* root = CreateUIObject(parent.gameObject().GetEngine(), def.name, parent, def.place);
   BirdPicture bird;
-  bird.backWing = AddWing(root->transform(), "WingBack", kBackWing, unit, def.wings);
-  bird.body = AddImage(root->transform(), "Body", Stretched(), kDefaultSkinPicture);
-  bird.frontWing = AddWing(root->transform(), "WingFront", kFrontWing, unit, def.wings);
+  bird.backWing = AddWing(root->transform(), "leftWing", kBackWing, unit, def.wings);
+  bird.body = AddImage(root->transform(), "completeBody", Stretched(), kDefaultSkinPicture);
+  bird.frontWing = AddWing(root->transform(), "rightWing", kFrontWing, unit, def.wings);
   if (def.wearsSelectedSkin) {
     auto* skin = root->AddComponent<PlayerSkinHome>();
     skin->completeBody = bird.body;

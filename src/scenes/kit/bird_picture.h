@@ -23,7 +23,8 @@ struct BirdPictureDef {
   bool wearsSelectedSkin = true;
 };
 
-/// The images of a bird picture: under its root, "WingBack", "Body" and "WingFront".
+/// The images of a bird picture: under its root, "leftWing" (the back wing), "completeBody"
+/// and "rightWing" (the front wing), named after the fields of the dresser that fills them.
 struct BirdPicture {
   Image* body = nullptr;
   Image* backWing = nullptr;

@@ -24,7 +24,7 @@ constexpr Vec2 kRingSize{440, 165};
 
 /// A flick of both wings up by the flap's 50 degrees and back, starting at `at`.
 void AddWingFlick(AnimationClip& clip, const std::string& bird, float at) {
-  for (const auto& [wing, rest] : {std::pair{"/WingBack", kBackWing.rotation}, std::pair{"/WingFront", kFrontWing.rotation}}) {
+  for (const auto& [wing, rest] : {std::pair{"/leftWing", kBackWing.rotation}, std::pair{"/rightWing", kFrontWing.rotation}}) {
     clip.AddTrack(Keys(bird + wing, AnimatedProperty::LocalRotation,
                        {{.time = at, .value = rest}, {.time = at + 0.06f, .value = rest + 50, .ease = Ease::EaseOut},
                         {.time = at + 0.24f, .value = rest, .ease = Ease::EaseIn}}));
@@ -107,7 +107,7 @@ void BuildColourChangeLesson(Transform& page) {
 
   AnimationClip clip(kPhase * kColorCount);
   AnimationTrack badgeColor{.path = "Badge", .property = AnimatedProperty::Color};
-  AnimationTrack backWing{.path = "Bird/WingBack", .property = AnimatedProperty::Color};
+  AnimationTrack backWing{.path = "Bird/leftWing", .property = AnimatedProperty::Color};
   AnimationTrack burstScale{.path = "Burst", .property = AnimatedProperty::LocalScale};
   AnimationTrack burstAlpha{.path = "Burst", .property = AnimatedProperty::Alpha};
   for (int c = 0; c < kColorCount; ++c) {
@@ -128,7 +128,7 @@ void BuildColourChangeLesson(Transform& page) {
     clip.AddTrack(std::move(mark));
   }
   AnimationTrack frontWing = backWing;
-  frontWing.path = "Bird/WingFront";
+  frontWing.path = "Bird/rightWing";
   clip.AddTrack(std::move(badgeColor)).AddTrack(std::move(backWing)).AddTrack(std::move(frontWing));
   clip.AddTrack(std::move(burstScale)).AddTrack(std::move(burstAlpha));
   clip.AddTrack(Pops("Badge", {0, kPhase, 2 * kPhase, 3 * kPhase}, 0.3f, 1.2f));
