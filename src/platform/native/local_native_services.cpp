@@ -31,11 +31,6 @@ LocalNativeServices::LocalNativeServices(LocalNativeServicesDef def)
   for (const AchievementSetting& achievement : def_.settings.achievements) progress_.emplace(achievement.globalId, 0.0f);
 }
 
-LocalNativeServices::~LocalNativeServices() {
-  *self_ = nullptr;
-  // A view still up goes with the engine's other objects; nobody is left to hear it close.
-}
-
 // ---- the local player ----------------------------------------------------------------------
 
 void LocalNativeServices::SignIn(NativeCompletion completion) {
@@ -159,7 +154,7 @@ void LocalNativeServices::Open(GameObject* root, NativeViewClosed closed) {
 
 std::function<void()> LocalNativeServices::Closer() {
   return [self = std::weak_ptr<LocalNativeServices*>(self_)] {
-    if (std::shared_ptr<LocalNativeServices*> live = self.lock(); live && *live != nullptr) (*live)->CloseView();
+    if (std::shared_ptr<LocalNativeServices*> live = self.lock()) (*live)->CloseView();
   };
 }
 

@@ -51,7 +51,6 @@ struct LocalNativeServicesDef {
 class LocalNativeServices final : public NativeServices {
  public:
   explicit LocalNativeServices(LocalNativeServicesDef def);
-  ~LocalNativeServices() override;
 
   bool IsLocalUserSignedIn() const override { return signedIn_; }
   /// Answers every sign-in asked for while one is under way with that one's outcome.
@@ -74,9 +73,8 @@ class LocalNativeServices final : public NativeServices {
                                  NativeCompletion completion) override;
   void ShowAchievementsView(NativeViewClosed closed) override;
 
+  /// The desktop's share sheet (see ShareSheet).
   void ShowShareSheet(ShareContent content, std::function<void(ShareResult)> completion) override;
-  /// Where the last completed share went.
-  const SharedFiles& LastShared() const { return share_.LastShared(); }
 
   /// Also true through the rest of the frame in which a view closed, so the key that closed
   /// it does nothing more.
@@ -119,7 +117,7 @@ class LocalNativeServices final : public NativeServices {
   std::map<std::string, float, std::less<>> progress_;
   std::optional<OpenView> view_;
   bool viewClosedThisFrame_ = false;
-  /// Outlived by the closers handed to views.
+  /// What the closers handed to views reach these services through; they outlive it.
   std::shared_ptr<LocalNativeServices*> self_;
   ShareSheet share_;
 };
