@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/ads/local_ad_service.h"
+
 namespace plumora {
 
 /// What the command line asked for.
@@ -28,6 +30,8 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
+  /// What the desktop's ad service has: ads, none, or ads that fail to show.
+  AdSupply ads = AdSupply::Ready;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

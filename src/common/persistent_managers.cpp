@@ -9,6 +9,7 @@
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
+#include "services/video_ad_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -78,6 +79,7 @@ void EnsurePersistentManagers(Engine& engine) {
     powerUps->dontDestroyBetweenScenes = true;
     powerUps->powerUpSprites = LoadPowerUpSprites();
   }
+  if (!VideoAdManager::instance) engine.CreateObject("VideoAdManager")->AddComponent<VideoAdManager>();
 }
 
 }  // namespace plumora

@@ -1,5 +1,6 @@
 #include "scenes/kit/screen_keys.h"
 
+#include "platform/ads/ad_service.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,8 @@ void ScreenKeys::Update() {
   const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
   const bool confirm = Input::GetKeyDown(Key::Return);
   if (!back && !confirm) return;
+  // A video on screen has the keys, as a phone's ad has its Back key.
+  if (const AdService* ads = AdService::Current(); ads != nullptr && ads->IsShowing()) return;
   for (const KeyBinding& binding : bindings) {
     const GameObject* when = binding.when.Get();
     if (when != nullptr && !when->ActiveInHierarchy()) continue;
