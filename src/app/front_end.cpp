@@ -63,10 +63,13 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<Audio>(SoundFor(options));
   // The desktop's share sheet: it keeps the shared picture and text in the data directory.
   engine.AddModule<ShareSheet>();
-  // The desktop's ad service, showing the game's own house ads.
-  auto& ads = engine.AddModule<LocalAdService>(LocalAdServiceDef{.supply = options.ads});
-  ads.SetScreenBuilder(BuildHouseAdScreen);
-  ads.SetBannerBuilder(BuildHouseAdBanner);
+  // The desktop's ad service, showing the game's own house ads, unless the engine has one
+  // already (a phone's bridge to its ad network).
+  if (engine.GetModule<AdService>() == nullptr) {
+    auto& ads = engine.AddModule<LocalAdService>(LocalAdServiceDef{.supply = options.ads});
+    ads.SetScreenBuilder(BuildHouseAdScreen);
+    ads.SetBannerBuilder(BuildHouseAdBanner);
+  }
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

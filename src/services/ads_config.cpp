@@ -17,6 +17,7 @@ std::optional<std::string> ReadInto(const std::filesystem::path& file, AdsConfig
   std::stringstream text;
   text << in.rdbuf();
   const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (json.is_discarded()) return "is not valid JSON";
   if (!json.is_object()) return "must hold a JSON object";
   AdsConfig read = config;
   for (auto [key, field] : {std::pair{"androidGameId", &read.androidGameId}, std::pair{"iosGameId", &read.iosGameId}}) {

@@ -147,7 +147,7 @@ TEST_F(LevelRules, TheReviveStandsTheBirdSixUnitsBeforeTheFailedRingBehindThePau
 }
 
 TEST_F(LevelRules, TheFinishLineMarksTheLevelDoneOncePaysItsCoinsAndStopsPlayASecondLater) {
-  Load("1");
+  Load("1", false, AdSupply::None);
   store().currentPlayingLevel = 1;
   for (int i = 0; i < 12; ++i) manager().GotCoin();
   EXPECT_EQ(store().currency, 12);
