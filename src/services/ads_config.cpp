@@ -1,46 +1,66 @@
 #include "services/ads_config.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
+
+#include "common/config_file.h"
 
 namespace plumora {
 
 namespace {
+
+struct Field {
+  const char* key;
+  const char* environment;
+  std::string AdsConfig::*value;
+};
+
+constexpr Field kFields[] = {
+    {"androidGameId", "PLUMORA_ANDROID_GAME_ID", &AdsConfig::androidGameId},
+    {"iosGameId", "PLUMORA_IOS_GAME_ID", &AdsConfig::iosGameId},
+};
+
+std::string Refused(const char* name) { return std::string("\"") + name + "\" must be a text that is not empty"; }
+
 // Why `file` cannot be used, or nothing; fills `config` only from a file that is sound.
 std::optional<std::string> ReadInto(const std::filesystem::path& file, AdsConfig& config) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot be read";
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded()) return "is not valid JSON";
-  if (!json.is_object()) return "must hold a JSON object";
+  auto object = ReadConfigObject(file);
+  if (auto* why = std::get_if<std::string>(&object)) return *why;
+  const nlohmann::json& json = std::get<nlohmann::json>(object);
   AdsConfig read = config;
-  for (auto [key, field] : {std::pair{"androidGameId", &read.androidGameId}, std::pair{"iosGameId", &read.iosGameId}}) {
-    const auto found = json.find(key);
+  for (const Field& field : kFields) {
+    const auto found = json.find(field.key);
     if (found == json.end()) continue;
-    if (!found->is_string() || found->get<std::string>().empty()) return std::string("\"") + key + "\" must be a text that is not empty";
-    *field = found->get<std::string>();
+    if (!found->is_string() || found->get<std::string>().empty()) return Refused(field.key);
+    read.*(field.value) = found->get<std::string>();
   }
   config = std::move(read);
   return std::nullopt;
 }
+
 }  // namespace
 
 AdsConfig DefaultAdsConfig() { return {PLUMORA_ANDROID_GAME_ID, PLUMORA_IOS_GAME_ID}; }
 
 AdsConfigLoad LoadAdsConfig(const std::filesystem::path& dataDirectory) {
   AdsConfigLoad load{DefaultAdsConfig(), std::nullopt};
+  std::string problems;
   const std::filesystem::path file = dataDirectory / kAdsConfigFile;
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return load;
-  if (auto why = ReadInto(file, load.config)) {
-    load.error = "ads: " + file.string() + " " + *why + "; using the built-in game IDs";
+  if (std::filesystem::exists(file, error)) {
+    if (auto why = ReadInto(file, load.config)) problems = "ads: " + file.string() + " " + *why + "; using the built-in game IDs";
   }
+  for (const Field& field : kFields) {
+    const char* given = std::getenv(field.environment);
+    if (given == nullptr) continue;
+    if (*given == '\0') {
+      problems += std::string(problems.empty() ? "" : "; ") + "ads: " + Refused(field.environment);
+      continue;
+    }
+    load.config.*(field.value) = given;
+  }
+  if (!problems.empty()) load.error = problems;
   return load;
 }
 

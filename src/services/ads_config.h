@@ -25,9 +25,10 @@ inline constexpr const char* kAdsConfigFile = "ads.json";
 AdsConfig DefaultAdsConfig();
 
 /// Reads `ads.json` from `dataDirectory`: {"androidGameId": "...", "iosGameId": "..."}; each
-/// key given overrides its built-in default. A missing file is no error. A damaged one (not
-/// a JSON object, a key that is not a text or is empty) is not used at all: the defaults
-/// stand and `error` says why.
+/// key given overrides its built-in default, and PLUMORA_ANDROID_GAME_ID and
+/// PLUMORA_IOS_GAME_ID in the environment override the file. A missing file is no error. A
+/// damaged one (not a JSON object, a key that is not a text or is empty) is not used at all,
+/// nor is an empty variable; `error` says why.
 AdsConfigLoad LoadAdsConfig(const std::filesystem::path& dataDirectory);
 
 }  // namespace plumora

@@ -1,5 +1,6 @@
 #include "services/video_ad_manager.h"
 
+#include "common/persistent_managers.h"
 #include "common/scene_names.h"
 #include "common/settings_keys.h"
 #include "levels/levels_finish_line.h"
@@ -48,13 +49,7 @@ Levels_FinishLine* CompletedFinishLine() {
 }  // namespace
 
 void VideoAdManager::OnCreate() {
-  Engine& engine = gameObject().GetEngine();
-  if (!instance) {
-    instance = this;
-  } else if (instance.Get() != this) {
-    engine.Destroy(&gameObject());
-  }
-  engine.DontDestroyOnLoad(gameObject());
+  RegisterPersistentInstance(instance, *this);
   AdsConfigLoad ids{DefaultAdsConfig(), std::nullopt};
   if (DataDirectory::IsSet()) ids = LoadAdsConfig(DataDirectory::Path());
   if (ids.error) Log::Error(*ids.error);

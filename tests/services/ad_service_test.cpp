@@ -17,6 +17,7 @@
 #include "platform/script/input_actions.h"
 #include "platform/time/clock.h"
 #include "services/ad_scene.h"
+#include "services/phone_ad_service.h"
 
 namespace plumora::test {
 namespace {
@@ -189,18 +190,12 @@ TEST_F(AdServiceTest, TheBannerShowsOnceLoadedStaysThroughSceneLoadsAndGoesWhenH
   EXPECT_EQ(Log::Count(LogLevel::Warning, "ads: the banner of \"banner\" could not be shown"), 1);
 }
 
-/// A phone SDK's shape: it plays its video elsewhere and answers from its own thread.
-class ThreadedAdService : public AdService {
+/// A phone SDK plays its video elsewhere and answers from its own thread.
+class ThreadedAdService : public PhoneAdService {
  public:
   ~ThreadedAdService() override {
     if (sdk_.joinable()) sdk_.join();
   }
-  bool IsSupported() const override { return true; }
-  void Initialize(std::string_view) override {}
-  bool IsReady() const override { return true; }
-  bool IsReady(std::string_view) const override { return true; }
-  void ShowBanner(std::string_view) override {}
-  void HideBanner() override {}
   std::atomic<bool> answered{false};
 
  protected:

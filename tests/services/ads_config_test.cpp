@@ -2,6 +2,8 @@
 // development ones built in, and the one the ad manager starts the service with.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 
 #include "platform/log/log.h"
@@ -46,6 +48,20 @@ TEST(AdsConfig, TheFileOverridesWhatItNamesAndADamagedOneIsNotUsed) {
       EXPECT_NE(load.error->find(kAdsConfigFile), std::string::npos) << *load.error;
     }
   }
+}
+
+TEST(AdsConfig, TheEnvironmentOverridesTheFileAndAnEmptyVariableIsRefused) {
+  TempDir dir;
+  std::ofstream(dir / kAdsConfigFile) << R"({"androidGameId": "4711", "iosGameId": "4712"})";
+  ::setenv("PLUMORA_ANDROID_GAME_ID", "from-env", 1);
+  ::setenv("PLUMORA_IOS_GAME_ID", "", 1);
+  const AdsConfigLoad load = LoadAdsConfig(dir.Path());
+  ::unsetenv("PLUMORA_ANDROID_GAME_ID");
+  ::unsetenv("PLUMORA_IOS_GAME_ID");
+  EXPECT_EQ(load.config.androidGameId, "from-env");
+  EXPECT_EQ(load.config.iosGameId, "4712");
+  ASSERT_TRUE(load.error);
+  EXPECT_NE(load.error->find("\"PLUMORA_IOS_GAME_ID\" must be a text that is not empty"), std::string::npos) << *load.error;
 }
 
 class AdsConfigInGame : public AdScene {};

@@ -4,25 +4,19 @@
 
 #include "app/front_end.h"
 #include "app/options.h"
-#include "platform/ads/ad_service.h"
 #include "platform/core/engine.h"
 #include "platform/script/input_actions.h"
 #include "platform/time/clock.h"
 #include "run/game_manager.h"
 #include "scenes/scene_list.h"
+#include "services/phone_ad_service.h"
 #include "support/fresh_progress.h"
 
 namespace plumora::test {
 namespace {
 
-class SilentAdService : public AdService {
+class SilentAdService : public PhoneAdService {
  public:
-  bool IsSupported() const override { return true; }
-  void Initialize(std::string_view) override {}
-  bool IsReady() const override { return true; }
-  bool IsReady(std::string_view) const override { return true; }
-  void ShowBanner(std::string_view) override {}
-  void HideBanner() override {}
   int shows = 0;
 
  protected:

@@ -17,6 +17,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/ads/house_ads.h"
+#include "scenes/kit/bird_picture.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora {
@@ -195,7 +196,7 @@ void AddFlight(Engine& engine, Transform& root, HouseAdScreen& screen) {
   const Theme& theme = GetTheme();
   Transform& stage = CreateUIObject(engine, "adStage", root, At(kCentre, {0, -60}, {1080, 760}))->transform();
   Transform& backs = CreateUIObject(engine, "RingBacks", stage, Stretched())->transform();
-  GameObject* bird = CreateUIObject(engine, "adBird", stage, At(kCentre, {kBirdX, 0}, Square(kBirdSide)));
+  Transform& birdLayer = CreateUIObject(engine, "BirdLayer", stage, Stretched())->transform();
   Transform& fronts = CreateUIObject(engine, "RingFronts", stage, Stretched())->transform();
   for (int c = 0; c < kColorCount; ++c) {
     const Color color = theme.Of(static_cast<Colors>(c));
@@ -204,18 +205,12 @@ void AddFlight(Engine& engine, Transform& root, HouseAdScreen& screen) {
         &AddImage(backs, "RingBack", place, "art/course/ring_back.svg", color)->rectTransform(),
         &AddImage(fronts, "RingFront", place, "art/course/ring_front.svg", color)->rectTransform()};
   }
-  const float scale = kBirdSide / kBirdSpriteSize;
-  auto wing = [&](const WingPlacement& at) {
-    Image* image = AddImage(bird->transform(), "Wing", At(kCentre, {at.offset.x * scale, at.offset.y * scale}, Square(kWingSize * scale)),
-                            kDefaultWingPicture, theme.Of(Colors::Pink));
-    image->transform().SetLocalRotation(at.rotation);
-    return image;
-  };
-  screen.wings[0] = wing(kBackWing);
-  AddImage(bird->transform(), "Body", Stretched(), kDefaultSkinPicture);
-  screen.wings[1] = wing(kFrontWing);
+  // The house ad shows the game's own bird, whatever skin the player wears.
+  const BirdPicture picture = AddBirdPicture(
+      birdLayer, {.name = "adBird", .place = At(kCentre, {kBirdX, 0}, Square(kBirdSide)), .wearsSelectedSkin = false});
+  screen.wings = {picture.backWing, picture.frontWing};
   screen.wingRest = {kBackWing.rotation, kFrontWing.rotation};
-  screen.bird = bird->GetComponent<RectTransform>();
+  screen.bird = picture.body->transform().Parent()->gameObject().GetComponent<RectTransform>();
 }
 
 void AddControls(Engine& engine, Transform& root, HouseAdScreen& screen) {
