@@ -12,9 +12,10 @@ namespace plumora {
 namespace {
 using namespace kit;
 
-/// A standard 50-point banner on a phone of this width.
-constexpr float kBannerHeight = 132;
-constexpr float kIconSide = 104;
+/// A standard banner's 50 points on a phone a little wider than the reference; the menu's
+/// lowest labels stay clear above it.
+constexpr float kBannerHeight = 112;
+constexpr float kIconSide = 88;
 /// The strip's top edge, a line of the accent colour.
 constexpr float kEdge = 5;
 }  // namespace
@@ -33,14 +34,14 @@ GameObject* BuildHouseAdBanner(Engine& engine, std::string_view /*placement*/) {
   AddImage(s, "Edge", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, kEdge}}, "",
            theme.secondary);
   AddImage(s, "Icon", At(kLeft, {24 + kIconSide / 2, 0}, Square(kIconSide)), "art/ui/app_icon.svg");
-  const float textLeft = 24 + kIconSide + 28;
-  AddLabel(s, "Name", TopLeft(textLeft, 16, 560, 56), "PLUMORA",
-           {.fontSize = theme.fonts.label, .alignment = TextAnchor::MiddleLeft});
-  AddLabel(s, "Line", TopLeft(textLeft, 70, 600, 44), "Fly through your colour. Free to play!",
+  const float textLeft = 24 + kIconSide + 26;
+  AddLabel(s, "Name", TopLeft(textLeft, 12, 560, 52), "PLUMORA",
+           {.fontSize = theme.fonts.label - 6, .alignment = TextAnchor::MiddleLeft});
+  AddLabel(s, "Line", TopLeft(textLeft, 60, 600, 40), "Fly through your colour. Free to play!",
            {.fontSize = theme.fonts.caption - 6, .alignment = TextAnchor::MiddleLeft, .color = theme.textDim, .bold = false});
-  Image* play = AddImage(s, "Play", At(kRight, {-130, -4}, {216, 72}), "art/ui/button_pill.svg", theme.success);
+  Image* play = AddImage(s, "Play", At(kRight, {-136, -2}, {192, 64}), "art/ui/button_pill.svg", theme.success);
   AddLabel(play->transform(), "Caption", Stretched(), "PLAY", {.fontSize = theme.fonts.caption});
-  Image* tag = AddImage(s, "adTag", At(kTopRight, {-30, -20}, {60, 24}), "", theme.textDim.WithAlpha(0.25f));
+  Image* tag = AddImage(s, "adTag", At(kTopRight, {-36, -kEdge - 16}, {52, 22}), "", theme.textDim.WithAlpha(0.25f));
   AddLabel(tag->transform(), "Caption", Stretched(), "AD", {.fontSize = 18, .color = theme.textDim});
   return canvas;
 }
