@@ -13,6 +13,8 @@
 #include "levels/levels_player.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/script/input_actions.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/rect_transform.h"
@@ -30,7 +32,7 @@ constexpr const char* kSkipped = "Video was skipped - Do NOT reward the player";
 constexpr const char* kFailed = "Video failed to show";
 
 // How the player meets the offered video.
-enum class Ending { Watch, Skip, FailsToShow };
+enum class Ending { Watch, Skip, EscapeKey, FailsToShow };
 
 int Coins() { return StoredSettings::Get(keys::currency); }
 
@@ -43,15 +45,19 @@ class Placements : public AdScene {
     switch (ending) {
       case Ending::Watch: ASSERT_TRUE(WatchToTheEnd()); break;
       case Ending::Skip: ASSERT_TRUE(SkipIt()); break;
+      case Ending::EscapeKey:
+        actions().TapKey(Key::Escape);
+        Frames(2);
+        break;
       case Ending::FailsToShow: Frames(); break;
     }
   }
   /// The log line of a result that gives no reward, or the reward's.
   static const char* LineOf(Ending ending) {
-    return ending == Ending::Watch ? kRewarded : ending == Ending::Skip ? kSkipped : kFailed;
+    return ending == Ending::Watch ? kRewarded : ending == Ending::FailsToShow ? kFailed : kSkipped;
   }
   static LogLevel LevelOf(Ending ending) {
-    return ending == Ending::Watch ? LogLevel::Info : ending == Ending::Skip ? LogLevel::Warning : LogLevel::Error;
+    return ending == Ending::Watch ? LogLevel::Info : ending == Ending::FailsToShow ? LogLevel::Error : LogLevel::Warning;
   }
 
   // ---- level scenes ---------------------------------------------------------------------
@@ -87,10 +93,12 @@ TEST_F(Placements, TheRunsDoubleCoinVideoCreditsTheCoinsAgainOnlyWhenWatchedToTh
   } cases[] = {
       {AdSupply::Ready, Ending::Watch, 14},
       {AdSupply::Ready, Ending::Skip, 7},
+      // The keys are the video's: Escape skips it and leaves the panel's own Escape alone.
+      {AdSupply::Ready, Ending::EscapeKey, 7},
       {AdSupply::Fail, Ending::FailsToShow, 7},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(LineOf(c.ending));
+    SCOPED_TRACE(static_cast<int>(c.ending));
     StoredSettings::Set(keys::currency, 0);
     StoredSettings::Set(keys::gamesPlayed, 0);
     Open("Game", c.supply);
@@ -105,6 +113,8 @@ TEST_F(Placements, TheRunsDoubleCoinVideoCreditsTheCoinsAgainOnlyWhenWatchedToTh
     Frames(70);  // the coins have counted up
     ASSERT_TRUE(Click("gameOverPanel/doubleCoinVideoButton"));
     Meet(c.ending);
+    Frames();
+    ASSERT_EQ(engine().ActiveScene(), "Game") << "a key went through the video to the panel";
     EXPECT_EQ(Log::Count(LevelOf(c.ending), LineOf(c.ending)), 1);
     EXPECT_EQ(Coins(), c.coins);
     EXPECT_FALSE(OnScreen("doubleCoinVideoButton")) << "the offer stays after its video";
