@@ -130,6 +130,9 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
          "The desktop ad service has videos (ready), none ready (none), or fails every show (fail)")
       ->check(kAdSupply)
       ->option_text("ready|none|fail");
+  std::string native = "online";
+  app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
+      ->check(CLI::IsMember({"online", "offline"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -137,6 +140,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   } catch (const CLI::ParseError& e) {
     return CommandLineExit{kUsageError, "plumora: " + OneLine(e.what()) + " (see --help)"};
   }
+  o.nativeOnline = native == "online";
   if (auto problem = Check(o)) return CommandLineExit{kUsageError, "plumora: " + *problem};
   return o;
 }

@@ -32,6 +32,9 @@ struct Options {
   std::optional<std::string> dumpUi;
   /// What the desktop's ad service has: ads, none, or ads that fail to show.
   AdSupply ads = AdSupply::Ready;
+  /// Whether the game services can be reached (--native online|offline): offline, signing in
+  /// fails.
+  bool nativeOnline = true;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

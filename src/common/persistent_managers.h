@@ -6,8 +6,9 @@ namespace plumora {
 
 /// Creates the managers that outlive scenes, unless they exist already: the progress store
 /// with its catalogues, the audio manager with its sources and clips, the power-up table
-/// with its pictures, the play statistics and the video-ad manager. Every scene that can be
-/// the first one calls this from its recipe.
+/// with its pictures, the play statistics, the game services' leaderboard and achievements
+/// managers, and the video-ad manager. Every scene that can be the first one calls this from
+/// its recipe.
 void EnsurePersistentManagers(Engine& engine);
 
 /// What a persistent manager does on creation: the first copy registers itself in

@@ -151,13 +151,7 @@ TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
     EXPECT_EQ(engine().ActiveScene(), "Menu") << button;
     EXPECT_EQ(CapturedErrors(), 1) << button;
   }
-  // The native views say that their service is not there yet, without an error.
-  Log::ClearCapture();
-  Press("ShowLeaderboard");
-  Press("ShowAchievements");
-  EXPECT_EQ(engine().ActiveScene(), "Menu");
-  EXPECT_EQ(CapturedErrors(), 0);
-  EXPECT_EQ(Played("ui_sound"), 1) << "only the screen button clicks";
+  EXPECT_EQ(Played("ui_sound"), 1) << "the screen button clicks";
 }
 
 TEST_F(MainMenu, LevelsButtonOpensTheLevelSelector) {

@@ -148,8 +148,8 @@ TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
 TEST_F(PaintTest, CanvasesDrawBySortOrderParentsUnderChildrenAndMasksClip) {
   GameObject* top = CreateCanvas(engine, "Top", {.sortOrder = 5});
   GameObject* dialog = Panel("Dialog", Stretched(), top);
-  // A text of the upper canvas is drawn with it, over everything of the lower one.
-  Widget("Caption", {.sizeDelta = {600, 120}}, dialog)->AddComponent<Text>(TextDef{.text = "OK"});
+  // A text goes with its canvas too, over the panel it lies on.
+  Widget("Caption", Stretched(), dialog)->AddComponent<Text>(TextDef{.text = "WELL DONE"});
   GameObject* view = Panel("View", kGauge);
   view->AddComponent<RectMask>();
   Panel("Row", {.sizeDelta = {600, 50}}, view);

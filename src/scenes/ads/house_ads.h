@@ -10,8 +10,9 @@ namespace plumora {
 class Engine;
 class GameObject;
 
-/// Canvas orders over every screen: the banner over the scenes, a video over the banner.
-inline constexpr int kAdBannerSortOrder = 900;
+/// Canvas orders: the banner over the scenes' screens but under the game services' views
+/// (presented over the whole game on a phone, banner and all), a video over everything.
+inline constexpr int kAdBannerSortOrder = 90;
 inline constexpr int kAdScreenSortOrder = 1000;
 
 /// The video of `placement`: the whole screen, with its countdown and a skip control

@@ -3,6 +3,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/native/native_services.h"
 #include "platform/ui/button.h"
 
 namespace plumora::kit {
@@ -17,11 +18,13 @@ void Press(const Ref<Button>& target) {
 }  // namespace
 
 void ScreenKeys::Update() {
+  // A view of the game services or a video ad lies over the screen and takes the keys, as
+  // a phone's does.
+  if (NativeServices::ViewShowing()) return;
+  if (const AdService* ads = AdService::Current(); ads != nullptr && ads->IsShowing()) return;
   const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
   const bool confirm = Input::GetKeyDown(Key::Return);
   if (!back && !confirm) return;
-  // A video on screen has the keys, as a phone's ad has its Back key.
-  if (const AdService* ads = AdService::Current(); ads != nullptr && ads->IsShowing()) return;
   for (const KeyBinding& binding : bindings) {
     const GameObject* when = binding.when.Get();
     if (when != nullptr && !when->ActiveInHierarchy()) continue;
