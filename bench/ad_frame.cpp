@@ -49,13 +49,7 @@ void BM_HouseVideoFrame(benchmark::State& state) {
     state.SkipWithError("the video is not on screen");
     return;
   }
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    step();
-    allocations += scope.Count();
-  }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  bench::TimeFramesCountingAllocations(state, step);
   state.counters["build_ms"] = builtMs.count();
 }
 BENCHMARK(BM_HouseVideoFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
