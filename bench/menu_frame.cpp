@@ -83,13 +83,7 @@ void Bench(benchmark::State& state, Hand hand) {
     return;
   }
 
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    step();
-    allocations += scope.Count();
-  }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  bench::TimeFramesCountingAllocations(state, step);
 }
 
 void BM_MenuFrameAtRest(benchmark::State& state) { Bench(state, Hand::Resting); }

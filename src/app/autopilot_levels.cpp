@@ -24,17 +24,6 @@ namespace {
 
 Vec2 ScreenCentre() { return {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2}; }
 
-// Clicks the shown button `name` where a player would touch it.
-void Click(Engine& engine, ScriptedInput& input, std::vector<Button*>& buttons, std::string_view name) {
-  buttons.clear();
-  engine.FindObjectsOfType(buttons);
-  for (const Button* b : buttons) {
-    if (b->gameObject().Name() != name) continue;
-    if (const auto* rect = b->gameObject().GetComponent<RectTransform>()) input.Tap(rect->ScreenRect().Center());
-    return;
-  }
-}
-
 // Where a ring will stand `t` seconds from now: a moving ring glides to and fro, one leg
 // every moveDuration.
 Vec3 RingAt(const Levels_Ring& ring, float t) {
@@ -64,17 +53,27 @@ const Levels_Ring* Target(const Levels_ColorManager& walk, const LevelsPlayer& b
 
 }  // namespace
 
+void ClickButton(Engine& engine, ScriptedInput& input, std::vector<Button*>& buttons, std::string_view name) {
+  buttons.clear();
+  engine.FindObjectsOfType(buttons);
+  for (const Button* b : buttons) {
+    if (b->gameObject().Name() != name) continue;
+    if (const auto* rect = b->gameObject().GetComponent<RectTransform>()) input.Tap(rect->ScreenRect().Center());
+    return;
+  }
+}
+
 bool FlyLevel(Engine& engine, ScriptedInput& input, std::vector<Button*>& buttons) {
   Levels_GameManager* gm = Levels_GameManager::instance.Get();
   if (gm == nullptr) return false;
   const Levels_FinishLine* finish = Levels_FinishLine::instance.Get();
   if (IsShown(gm->gameOverPanel) || (finish != nullptr && finish->levelCompleted)) return true;
   if (const Slider* offer = gm->reviveSlider.Get(); offer != nullptr && offer->gameObject().ActiveInHierarchy()) {
-    Click(engine, input, buttons, "ReviveButtonPressed");
+    ClickButton(engine, input, buttons, "ReviveButtonPressed");
     return true;
   }
   if (IsShown(gm->pause_Panel)) {
-    Click(engine, input, buttons, "PauseGame");
+    ClickButton(engine, input, buttons, "PauseGame");
     return true;
   }
   const LevelsPlayer* bird = gm->_plLevel.Get();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/autopilot.h"
+#include "platform/ads/local_ad_service.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_backend.h"
 #include "platform/audio/recording_backend.h"
@@ -22,6 +23,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/ads/house_ads.h"
 #include "scenes/native_views/native_views.h"
 #include "sounds/game_sounds.h"
 
@@ -64,6 +66,13 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   // game's own views, and a share sheet that keeps the shared picture in the data directory.
   engine.AddModule<LocalNativeServices>(LocalNativeServicesDef{
       .online = options.nativeOnline, .settings = LoadNativeServicesSettings(), .views = GameNativeViews()});
+  // The desktop's ad service, showing the game's own house ads, unless the engine has one
+  // already (a phone's bridge to its ad network).
+  if (engine.GetModule<AdService>() == nullptr) {
+    auto& ads = engine.AddModule<LocalAdService>(LocalAdServiceDef{.supply = options.ads});
+    ads.SetScreenBuilder(BuildHouseAdScreen);
+    ads.SetBannerBuilder(BuildHouseAdBanner);
+  }
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

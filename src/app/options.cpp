@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace plumora {
@@ -62,6 +63,15 @@ const CLI::Validator kSeed(
     },
     "SEED");
 
+const std::map<std::string, AdSupply> kAdSupplies{
+    {"ready", AdSupply::Ready}, {"none", AdSupply::None}, {"fail", AdSupply::Fail}};
+
+const CLI::Validator kAdSupply(
+    [](std::string& text) -> std::string {
+      return kAdSupplies.contains(text) ? std::string() : "'" + text + "' must be ready, none or fail";
+    },
+    "SUPPLY");
+
 // A file the run writes: in a directory that exists, with `extension` (if any) on its name.
 std::optional<std::string> CheckOutput(const char* flag, const std::string& path, const char* extension = "") {
   const std::filesystem::path file(path);
@@ -115,6 +125,11 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
   app.add_option("--record", o.record, "Write the session in the window as an input script");
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
+  app.add_option_function<std::string>(
+         "--ads", [&o](const std::string& text) { o.ads = kAdSupplies.at(text); },
+         "The desktop ad service has videos (ready), none ready (none), or fails every show (fail)")
+      ->check(kAdSupply)
+      ->option_text("ready|none|fail");
   std::string native = "online";
   app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
       ->check(CLI::IsMember({"online", "offline"}));

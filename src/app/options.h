@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/ads/local_ad_service.h"
+
 namespace plumora {
 
 /// What the command line asked for.
@@ -28,6 +30,8 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
+  /// What the desktop's ad service has: ads, none, or ads that fail to show.
+  AdSupply ads = AdSupply::Ready;
   /// Whether the game services can be reached (--native online|offline): offline, signing in
   /// fails.
   bool nativeOnline = true;

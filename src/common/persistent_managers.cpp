@@ -12,6 +12,7 @@
 #include "progress/user_statistics.h"
 #include "services/achievements_manager.h"
 #include "services/leader_board_manager.h"
+#include "services/video_ad_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -93,6 +94,7 @@ void EnsurePersistentManagers(Engine& engine) {
   if (AchievementsManager::RegisteredInstance() == nullptr) {
     engine.CreateObject("AchievementsManager")->AddComponent<AchievementsManager>()->dontDestroyBetweenScenes = true;
   }
+  if (!VideoAdManager::instance) engine.CreateObject("VideoAdManager")->AddComponent<VideoAdManager>();
 }
 
 }  // namespace plumora

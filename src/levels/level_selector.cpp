@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
+#include "services/video_ad_manager.h"
 
 namespace plumora {
 
@@ -126,7 +127,8 @@ void LevelSelector::ClickedOnLevelButton(int levelID) {
 }
 
 void LevelSelector::ClickedOnLevelAdButton() {
-  // The unlock video (VideoAdManager) unlocks the level, moves "levelIdAd" on and reloads.
+  // A watched video unlocks the level, moves "levelIdAd" on and builds this screen again.
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedUnlockLevelVideo();
 }
 
 void LevelSelector::DeactivateDescriptionPanel() { SetActive(descriptionLevelPanel, false); }

@@ -39,7 +39,7 @@ class LevelSelector : public Behaviour {
   void DisplayCurrency(int val);
   /// Opens the description of level `levelID` when it is unlocked; nothing otherwise.
   void ClickedOnLevelButton(int levelID);
-  /// The offered level's button: the unlock video is the video service's to show.
+  /// The offered level's button: the rewarded video that unlocks it.
   void ClickedOnLevelAdButton();
   void DeactivateDescriptionPanel();
   /// Starts level `levelID` at time scale 1. A level file that the game refuses leaves the

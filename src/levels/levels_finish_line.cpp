@@ -7,6 +7,7 @@
 #include "levels/count_up.h"
 #include "levels/levels_game_manager.h"
 #include "levels/levels_player.h"
+#include "platform/ads/ad_service.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "progress/main_game_manager.h"
+#include "services/video_ad_manager.h"
 
 namespace plumora {
 
@@ -65,7 +67,7 @@ void Levels_FinishLine::OnTriggerExit2D(Collider2D& other) {
   StartRoutine(IncreasingValueAnimation(kScoreCountSeconds, 0, gm != nullptr ? static_cast<float>(gm->score) : 0, scoreText_Ref));
   StartRoutine(IncreasingValueAnimation(kCoinCountSeconds, 0, static_cast<float>(newCollectedCoins), newCollectedCoin_Ref));
   levelCompleted = true;
-  const bool offer = RewardedVideoReady();
+  const bool offer = AdVideoReady();
   PlacePanelCoinRow(normalCoinObject, newCollectedCoins, offer);
   SetActive(doubleCoinVideoButton, offer);
   SetActive(completedPanel, true);
@@ -79,7 +81,8 @@ void Levels_FinishLine::StopPlayerMoving() {
 }
 
 void Levels_FinishLine::DoubleCoinButtonPressed() {
-  // The double-coin video (VideoAdManager) answers with DoubleCoin or InactivateDoubleCoinButton.
+  if (!AdVideoReady()) return;
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedDoubleCoinVideo(AdCaller::Level);
 }
 
 void Levels_FinishLine::DoubleCoin() {

@@ -39,6 +39,7 @@ class Levels_FinishLine : public Behaviour {
   void GoToLevelSelector();
   /// The level manager's stop for a completed level.
   void StopPlayerMoving();
+  /// Asks for the double-coin video when one is ready; otherwise nothing.
   void DoubleCoinButtonPressed();
   void DoubleCoin();
   void InactivateDoubleCoinButton();

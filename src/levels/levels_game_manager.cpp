@@ -35,8 +35,6 @@ constexpr Color kSmokeFlame{0, 0, 0, 1};
 constexpr Color kFireFlame{1, 201.0f / 255.0f, 0, 1};
 }  // namespace
 
-bool RewardedVideoReady() { return false; }
-
 void PlacePanelCoinRow(const Ref<GameObject>& row, int coins, bool offer) {
   GameObject* object = row.Get();
   auto* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;

@@ -87,7 +87,8 @@ class Levels_GameManager : public Behaviour {
   /// Timed routine: the revive countdown of `time` steps of the physics step length, then
   /// the game-over panel.
   Routine ReviveLoader(float time);
-  /// Stops the countdown; the revive video is the video service's to show.
+  /// Stops the countdown and asks for the revive video, whose end revives the bird and whose
+  /// skip or failure shows the game-over panel.
   void ReviveButtonPressed();
   /// Declines the revive: the bird falls for 0.1 s, then the game-over panel.
   void SkipReviveButtonPressed();
@@ -147,10 +148,6 @@ class Levels_GameManager : public Behaviour {
   /// The manager's own clips, at its position at full volume, unless sounds are muted.
   void PlayOwn(const AudioClip* clip) const;
 };
-
-/// Whether the ad service has a rewarded video ready. The game has no video service yet,
-/// so none is ever ready: no revive is offered and no double-coin button shows.
-bool RewardedVideoReady();
 
 /// Places a panel's coin row: 140 points left of the centre beside the double-coin offer
 /// (`offer`), else 10 points per digit of `coins` and 10 more left of it.

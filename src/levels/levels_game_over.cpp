@@ -5,6 +5,7 @@
 #include "levels/count_up.h"
 #include "levels/levels_game_manager.h"
 #include "levels/levels_player.h"
+#include "platform/ads/ad_service.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/time/clock.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
+#include "services/video_ad_manager.h"
 
 #include <cmath>
 #include <string>
@@ -48,7 +50,7 @@ void Levels_GameManager::GameOver() {
   PlayOwn(die_audio);
   gameOver = true;
   Time::SetTimeScale(0);
-  if (!RewardedVideoReady() || alreadyRevived) {
+  if (!AdVideoReady() || alreadyRevived) {
     Time::SetTimeScale(1);
     Invoke<&Levels_GameManager::GameOverPanel>(kFallBeforePanel);
     return;
@@ -75,7 +77,8 @@ Routine Levels_GameManager::ReviveLoader(float time) {
 
 void Levels_GameManager::ReviveButtonPressed() {
   StopRoutine(reviveRoutine);
-  // The revive video (VideoAdManager) answers with RevivePLayer or GameOverPanel.
+  // The video's end revives (RevivePLayer); a skip or a failure shows the panel.
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedReviveVideo(AdCaller::Level);
 }
 
 void Levels_GameManager::SkipReviveButtonPressed() {
@@ -112,7 +115,7 @@ void Levels_GameManager::GameOverPanel() {
   gamePaused = true;
   Time::SetTimeScale(0);
   alreadyRevived = false;
-  const bool offer = RewardedVideoReady();
+  const bool offer = AdVideoReady();
   PlacePanelCoinRow(normalCoinObject, newCollectedCoins, offer);
   SetActive(doubleCoinVideoButton, offer);
 }
@@ -122,7 +125,8 @@ Routine Levels_GameManager::IncreasingValueAnimation(float time, float initialVa
 }
 
 void Levels_GameManager::DoubleCoinButtonPressed() {
-  // The double-coin video (VideoAdManager) answers with DoubleCoin or InactivateDoubleCoinButton.
+  if (!AdVideoReady()) return;
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedDoubleCoinVideo(AdCaller::Level);
 }
 
 void Levels_GameManager::DoubleCoin() {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "common/config_file.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_directory.h"
 
@@ -69,13 +67,9 @@ std::optional<std::string> Refusal(const Field& field, std::string_view value) {
 
 // Why `file` cannot be used, or nothing; fills `links` only from a file that is sound.
 std::optional<std::string> ReadInto(const std::filesystem::path& file, OutsideLinks& links) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot be read";
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded()) return "is not valid JSON";
-  if (!json.is_object()) return "must hold a JSON object";
+  auto object = ReadConfigObject(file);
+  if (auto* why = std::get_if<std::string>(&object)) return *why;
+  const nlohmann::json& json = std::get<nlohmann::json>(object);
   OutsideLinks read = links;
   for (const auto& [key, value] : json.items()) {
     const Field* field = nullptr;

@@ -1,5 +1,6 @@
 #include "progress/main_game_manager.h"
 
+#include "common/persistent_managers.h"
 #include "common/settings_keys.h"
 #include "menus/ui_manager.h"
 #include "platform/core/engine.h"
@@ -53,14 +54,7 @@ void StoreFlag(std::string& flags, const StoredString& key, int ID) {
 }  // namespace
 
 void MainGameManager::OnCreate() {
-  Engine& engine = gameObject().GetEngine();
-  if (!instance) {
-    instance = this;
-  } else if (instance.Get() != this) {
-    // Goes at the end of this step; the copy still runs the rest, as the first one did.
-    engine.Destroy(&gameObject());
-  }
-  engine.DontDestroyOnLoad(gameObject());
+  RegisterPersistentInstance(instance, *this);
 
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].ID = static_cast<int>(i);
   for (std::size_t i = 0; i < skins.size(); ++i) skins[i].ID = static_cast<int>(i);
@@ -79,7 +73,7 @@ void MainGameManager::OnCreate() {
   currency = StoredSettings::Get(keys::currency);
 
   // The engine has no unsubscribe; a disabled store simply does not react.
-  engine.SubscribeSceneLoaded(*this, [this](const std::string& scene) {
+  gameObject().GetEngine().SubscribeSceneLoaded(*this, [this](const std::string& scene) {
     if (IsActiveAndEnabled()) OnLevelFinishedLoading(scene);
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/scene_names.h"
+#include "platform/ads/ad_service.h"
 #include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -24,6 +25,7 @@
 #include "run/spawn_manager.h"
 #include "services/achievements_manager.h"
 #include "services/leader_board_manager.h"
+#include "services/video_ad_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -42,6 +44,9 @@ constexpr float kReviveGap = 6;
 constexpr float kSlideRingExtraGap = 2;
 constexpr float kShipReviveGap = 4;
 constexpr int kDiedInSlideRing = 5;
+/// The panel's coin count stands this far left of the centre beside the double-coin offer
+/// (points of the phone screen).
+constexpr float kCoinsBesideOffer = -140;
 /// Count-up times of the game-over panel, in real seconds.
 constexpr float kScoreCountSeconds = 2;
 constexpr float kCoinCountSeconds = 1;
@@ -148,6 +153,7 @@ void GameManager::PlaceRevivedBird(PlayerController& bird) {
 bool GameManager::IsAlreadyRevived() const { return alreadyRevived; }
 
 void GameManager::GameOverPanel() {
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRandomlyCasualVideoAd();
   SetActive(revivePanel, false);
   StartRoutine(IncreasingValueAnimation(kScoreCountSeconds, 0, static_cast<float>(score), score_GameOver_Ref));
   StartRoutine(IncreasingValueAnimation(kCoinCountSeconds, 0, static_cast<float>(newCollectedCoins), newCollectedCoin_Ref));
@@ -160,9 +166,9 @@ void GameManager::GameOverPanel() {
   SetActive(gameOverPanel, true);
   gamePaused = true;
   Time::SetTimeScale(0);
-  // No video service is there to offer double coins for, so the count stands alone.
-  PlaceNormalCoinObject(CoinDigitsOffset());
-  SetActive(doubleCoinVideoButton, false);
+  const bool offer = AdVideoReady();
+  PlaceNormalCoinObject(offer ? kCoinsBesideOffer * kCanvasUnitsPerPoint : CoinDigitsOffset());
+  SetActive(doubleCoinVideoButton, offer);
 }
 
 bool GameManager::NewHighScore(int compareScore) const {
@@ -191,6 +197,7 @@ Routine GameManager::IncreasingValueAnimation(float time, float initialValue, fl
 
 void GameManager::DoubleCoinButtonPressed() {
   if (Music* music = Music::instance.Get()) music->PlayUISound();
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedDoubleCoinVideo(AdCaller::Game);
 }
 
 void GameManager::DoubleCoin() {

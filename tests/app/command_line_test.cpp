@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
                       BadLine{{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole"},
                       BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"},
+                      BadLine{{"--ads", "Ready"}, "--ads: 'Ready' must be ready, none or fail"},
                       BadLine{{"--native", "sometimes"}, "--native: sometimes not in {online,offline}"}));
 
 TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
@@ -64,8 +65,8 @@ TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
 
 TEST(CommandLine, ReadsAFullHeadlessLine) {
   const char* argv[] = {"plumora", "--headless", "--frames", "600", "--scene", "Game", "--seed", "7", "--autopilot",
-                        "--fps", "30", "--native", "offline"};
-  auto parsed = ParseCommandLine(13, argv);
+                        "--fps", "30", "--ads", "fail", "--native", "offline"};
+  auto parsed = ParseCommandLine(15, argv);
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
   const auto& o = std::get<Options>(parsed);
   EXPECT_TRUE(o.headless);
@@ -74,6 +75,7 @@ TEST(CommandLine, ReadsAFullHeadlessLine) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_TRUE(o.autopilot);
   EXPECT_DOUBLE_EQ(o.fps, 30);
+  EXPECT_EQ(o.ads, AdSupply::Fail);
   EXPECT_FALSE(o.nativeOnline);
 }
 

@@ -100,9 +100,10 @@ TEST_F(LevelRules, ComingUpFromBelowFailsAtTheRing) {
   EXPECT_EQ(manager().score, 0);
 }
 
-// Without a video service no revive is offered: a second later the game-over panel.
+// Without a video ready no revive is offered: a second later the game-over panel, with no
+// double-coin offer.
 TEST_F(LevelRules, AMissedRingEndsOnTheGameOverPanelASecondLater) {
-  Load("0");
+  Load("0", false, AdSupply::None);
   const float rx = Entry(0).transform().Position().x;
   bird().transform().SetPosition({rx + 1.2f, 3, 0});
   Frames();
@@ -146,7 +147,7 @@ TEST_F(LevelRules, TheReviveStandsTheBirdSixUnitsBeforeTheFailedRingBehindThePau
 }
 
 TEST_F(LevelRules, TheFinishLineMarksTheLevelDoneOncePaysItsCoinsAndStopsPlayASecondLater) {
-  Load("1");
+  Load("1", false, AdSupply::None);
   store().currentPlayingLevel = 1;
   for (int i = 0; i < 12; ++i) manager().GotCoin();
   EXPECT_EQ(store().currency, 12);

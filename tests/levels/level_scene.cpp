@@ -20,8 +20,8 @@ void LevelScene::SetUp() {
   Log::SetEcho(false);
 }
 
-void LevelScene::Load(std::string_view scene, bool autopilot) {
-  Restart(1, autopilot);
+void LevelScene::Load(std::string_view scene, bool autopilot, AdSupply ads) {
+  Restart(1, autopilot, ads);
   Log::ClearCapture();
   LoadScene(scene);
 }

@@ -23,8 +23,9 @@ namespace test {
 class LevelScene : public ::testing::Test, public SceneHarness {
  protected:
   void SetUp() override;
-  /// Builds the engine afresh (with the autopilot flying when asked) and loads `scene`.
-  void Load(std::string_view scene, bool autopilot = false);
+  /// Builds the engine afresh (with the autopilot flying when asked, and the ad service
+  /// having `ads`) and loads `scene`.
+  void Load(std::string_view scene, bool autopilot = false, AdSupply ads = AdSupply::Ready);
 
   Levels_GameManager& manager();
   Levels_ColorManager& walk();

@@ -20,11 +20,11 @@ namespace plumora::test {
 
 SceneHarness::SceneHarness(std::uint64_t seed) { Restart(seed); }
 
-void SceneHarness::Restart(std::uint64_t seed, bool autopilot) {
+void SceneHarness::Restart(std::uint64_t seed, bool autopilot, AdSupply ads) {
   engine_.reset();  // one engine (and one renderer) at a time
   Random::Seed(seed);
   engine_.emplace();
-  AddFrontEndModules(*engine_, Options{.headless = true, .autopilot = autopilot});
+  AddFrontEndModules(*engine_, Options{.headless = true, .autopilot = autopilot, .ads = ads});
   RegisterScenes(*engine_);
   input_ = dynamic_cast<ScriptedInput*>(&engine_->GetModule<Input>()->Source());
   actions_ = engine_->GetModule<InputActions>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/local_ad_service.h"
 #include "platform/audio/recording_backend.h"
 #include "platform/core/engine.h"
 #include "platform/input/scripted_input.h"
@@ -29,8 +30,9 @@ class SceneHarness {
   explicit SceneHarness(std::uint64_t seed = 7);
   /// A fresh engine with the game's modules and scenes, seeding the game's random generator
   /// with `seed` first (settings and the data directory are the caller's); with `autopilot`
-  /// the game's autopilot plays, as `--autopilot` has it.
-  void Restart(std::uint64_t seed = 7, bool autopilot = false);
+  /// the game's autopilot plays, as `--autopilot` has it, and the ad service has `ads`, as
+  /// `--ads` has it.
+  void Restart(std::uint64_t seed = 7, bool autopilot = false, AdSupply ads = AdSupply::Ready);
   /// Loads `scene` now and runs its first frame.
   void LoadScene(std::string_view scene);
 

@@ -78,7 +78,7 @@ void BuildGameOverPanel(Transform& root, GameManager& manager, ScreenKeys& keys)
                                             {.fontSize = theme.fonts.number, .color = theme.highlight});
 
   manager.newCollectedCoin_Ref = AddCounter(p, {.name = "normalCoinObject",
-                                                .place = At(kCentre, {-60, 0}, kCoinRowSize),
+                                                .place = {.pivot = kCoinRowPivot, .anchoredPosition = {-60, 0}, .sizeDelta = kCoinRowSize},
                                                 .textName = "newCollectedCoin_Ref",
                                                 .iconMargin = 3,
                                                 .gap = 27,

@@ -1,5 +1,6 @@
 #include "scenes/kit/screen_keys.h"
 
+#include "platform/ads/ad_service.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/native/native_services.h"
@@ -17,8 +18,10 @@ void Press(const Ref<Button>& target) {
 }  // namespace
 
 void ScreenKeys::Update() {
-  // A view of the game services lies over the screen and takes the keys, as a phone's does.
+  // A view of the game services or a video ad lies over the screen and takes the keys, as
+  // a phone's does.
   if (NativeServices::ViewShowing()) return;
+  if (const AdService* ads = AdService::Current(); ads != nullptr && ads->IsShowing()) return;
   const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
   const bool confirm = Input::GetKeyDown(Key::Return);
   if (!back && !confirm) return;

@@ -62,7 +62,7 @@ Text* AddResults(Transform& panel, Ref<Text>& coinsText, Ref<GameObject>& coinRo
   AddLabel(panel, "ScoreLabel", At(kCentre, {0, 250}, {600, 72}), "SCORE", {.color = theme.textDim});
   Text* score = AddLabel(panel, "Score", At(kCentre, {0, 150}, {600, 132}), "0", {.fontSize = theme.fonts.number});
   coinsText = AddCounter(panel, {.name = "normalCoinObject",
-                                 .place = At(kCentre, {-60, 0}, kCoinRowSize),
+                                 .place = {.pivot = kCoinRowPivot, .anchoredPosition = {-60, 0}, .sizeDelta = kCoinRowSize},
                                  .textName = "newCollectedCoin_Ref",
                                  .iconMargin = 3,
                                  .gap = 27,

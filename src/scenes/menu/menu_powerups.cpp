@@ -137,7 +137,8 @@ void BuildDetail(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& k
 }  // namespace
 
 void BuildPowerUps(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& keys) {
-  const Dialog made = AddDialog(canvas, {.name = "powerUpsScrollPanel", .card = At(kCentre, {0, -90}, {kListWidth, 1560}),
+  // The card stands between the coin plate and the banner along the menu's bottom.
+  const Dialog made = AddDialog(canvas, {.name = "powerUpsScrollPanel", .card = At(kCentre, {0, -40}, {kListWidth, 1560}),
                                          .title = "UPGRADES", .closeName = "ShowPowerUps.false",
                                          .onClose = Call<&UIManager::ShowPowerUps>(ui, false)});
   ui.powerUpsScrollPanel = made.dialog;

@@ -2,6 +2,7 @@
 
 #include "common/persistent_managers.h"
 #include "common/scene_names.h"
+#include "menus/menu_banner.h"
 #include "menus/review_reminder.h"
 #include "menus/ui_manager.h"
 #include "platform/core/engine.h"
@@ -29,6 +30,7 @@ void BuildMenu(Engine& engine) {
   menu_scene::BuildPowerUps(engine, canvas, *ui, *keys);
   menu_scene::BuildQuestions(canvas, *ui, *reminder, *keys);
   menu_scene::BuildCoinCounter(canvas, *ui);
+  canvas.gameObject().AddComponent<MenuBanner>();
 }
 
 }  // namespace

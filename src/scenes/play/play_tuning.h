@@ -110,6 +110,9 @@ inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON 
 inline constexpr int kReviveCounterFontSize = 192;
 /// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
 inline constexpr Vec2 kCoinRowSize{330, 108};
+/// The row is placed by its left end, the coin: the positions the run gives it (left of the
+/// centre by its digits, or at the panel's left edge beside the offer) are the coin's.
+inline constexpr Vec2 kCoinRowPivot{0, 0.5f};
 /// The pause panel, taller than the others: it holds the sound settings too.
 inline constexpr Vec2 kPausePanelSize{960, 1250};
 
