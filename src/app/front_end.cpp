@@ -12,6 +12,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
 #include "platform/native/share_sheet.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -22,6 +23,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
+#include "services/scoreboard_config.h"
 #include "sounds/game_sounds.h"
 
 namespace plumora {
@@ -61,6 +63,9 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<Audio>(SoundFor(options));
   // The desktop's share sheet: it keeps the shared picture and text in the data directory.
   engine.AddModule<ShareSheet>();
+  // The score board's requests, driven at each frame's start without waiting on the network.
+  engine.AddModule<HttpClient>();
+  if (options.scoreboard) engine.AddModule<ScoreboardAddress>(*options.scoreboard);
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

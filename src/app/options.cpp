@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "services/scoreboard_config.h"
+
 namespace plumora {
 
 namespace {
@@ -93,6 +95,9 @@ std::optional<std::string> Check(const Options& o) {
   if (o.record) {
     if (auto problem = CheckOutput("--record", *o.record)) return problem;
   }
+  if (o.scoreboard) {
+    if (auto why = CheckBaseUrl(*o.scoreboard)) return "--scoreboard: '" + *o.scoreboard + "' " + *why;
+  }
   return std::nullopt;
 }
 }  // namespace
@@ -115,6 +120,8 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
   app.add_option("--record", o.record, "Write the session in the window as an input script");
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
+  app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
+  app.add_flag("--stats", o.stats, "Add the longest frame's wall time to the JSON line");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -28,6 +28,10 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
+  /// The online score board's base address for this run, over the configuration file's.
+  std::optional<std::string> scoreboard;
+  /// Adds the longest frame's wall time to the JSON line of a headless run.
+  bool stats = false;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

@@ -54,6 +54,17 @@ TEST(ScoreboardUploadAnswer, ParsesADecimalWithSpaceAndSign) {
   for (const auto& c : cases) EXPECT_EQ(ParseUploadAnswer(c.text), c.id) << '"' << c.text << '"';
 }
 
+TEST(ScoreboardSkinNumber, ReadsAsTheAnswerDoesWithinAnInt) {
+  const struct {
+    const char* field;
+    std::optional<int> skin;
+  } cases[] = {
+      {"3", 3}, {" 7\n", 7}, {"-2", -2}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt}, {"", std::nullopt}, {"3a", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseSkinNumber(c.field), c.skin) << '"' << c.field << '"';
+}
+
 TEST(ScoreboardNames, ClientCountsUtf16Units) {
   const std::string fifteen(15, 'a');
   const struct {
