@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "app/front_end.h"
 #include "app/options.h"
@@ -69,18 +70,23 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-// Runs the frames back to back; `longestFrameMs` receives the wall time of the slowest one
-// (what a player would have felt as a hitch).
+// Runs the frames back to back (or at the pace of `--realtime`); `longestFrameMs` receives the
+// wall time of the slowest one, what a player would have felt as a hitch.
 int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) {
+  using Clock = std::chrono::steady_clock;
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
   const double frameSeconds = 1.0 / options.fps;
   bool shotOk = true;
+  const Clock::time_point first = Clock::now();
   for (int frame = 1; frame <= frames; ++frame) {
-    const auto before = std::chrono::steady_clock::now();
+    const Clock::time_point before = Clock::now();
     engine.Frame(frameSeconds);
-    longestFrameMs = std::max(
-        longestFrameMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    longestFrameMs = std::max(longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    if (options.realtime) {
+      std::this_thread::sleep_until(first + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(frame * frameSeconds)));
+    }
     if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
     if (ScriptFailed(engine)) break;
   }

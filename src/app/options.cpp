@@ -81,6 +81,7 @@ std::optional<std::string> CheckOutput(const char* flag, const std::string& path
 std::optional<std::string> Check(const Options& o) {
   if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
   if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
+  if (o.realtime && !o.headless) return "--realtime paces a headless run; a window keeps its display's pace";
   if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
     return "--at-frame " + std::to_string(*o.atFrame) + " is after the last frame (" + std::to_string(*o.frames) + ")";
   }
@@ -122,6 +123,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
   app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
   app.add_flag("--stats", o.stats, "Add the longest frame's wall time to the JSON line");
+  app.add_flag("--realtime", o.realtime, "Run headless frames no faster than --fps, as on a screen");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

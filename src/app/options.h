@@ -32,6 +32,9 @@ struct Options {
   std::optional<std::string> scoreboard;
   /// Adds the longest frame's wall time to the JSON line of a headless run.
   bool stats = false;
+  /// Headless frames come no faster than `fps`, as a screen's do: for runs that wait on the
+  /// world outside (the online score board), so a script's waits are waits in real time.
+  bool realtime = false;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

@@ -27,11 +27,25 @@ struct ListPiece {
   std::vector<std::string> fields;
 };
 
+/// One piece of a list as it stands in the text: nothing is copied, so a long list is walked
+/// cheaply and only the entries a table shows are split into fields.
+struct ListPieceView {
+  /// Empty or only white space.
+  bool blank = false;
+  std::string_view text;
+};
+
 /// The list format: each entry as "ID|name|score|gold|skin" followed by "+".
 /// Warning: names must hold no "|" or "+" (the server refuses such names).
 std::string BuildList(const std::vector<BoardRow>& rows);
 
 /// Splits a list into its pieces, in order, blank ones included.
 std::vector<ListPiece> SplitList(std::string_view text);
+/// The pieces of a list, in order, blank ones included, as views into `text`.
+std::vector<ListPieceView> ListPieces(std::string_view text);
+/// The fields of the non-blank piece `entry`, at least `kFieldCount` of them.
+std::vector<std::string> EntryFields(std::string_view entry);
+/// Field 0 of the piece `entry` (its ID) as it stands.
+std::string_view EntryId(std::string_view entry);
 
 }  // namespace plumora::scoreboard

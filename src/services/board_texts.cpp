@@ -1,5 +1,7 @@
 #include "services/board_texts.h"
 
+#include <algorithm>
+
 #include "platform/net/http_client.h"
 #include "unicode/utf8.h"
 
@@ -31,21 +33,34 @@ std::string_view StatusLine(const HttpAnswer& answer) {
   return "The score board is not answering properly";
 }
 
-std::string Shortened(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
+std::string Printable(std::string_view text, std::size_t maxBytes) {
   static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-  std::size_t end = 0;
-  for (std::size_t next = 0; next < text.size();) {
-    NextCodePoint(text, next);
-    if (next + kEllipsis.size() > maxBytes) break;
-    end = next;
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string printable;
+  printable.reserve(std::min(text.size(), maxBytes));
+  // The length up to the last character that still leaves room for the ellipsis.
+  std::size_t keep = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    char32_t codePoint = 0;
+    const bool wellFormed = ReadCodePoint(text, pos, codePoint);
+    const std::string_view shown =
+        wellFormed && codePoint >= 0x20 && codePoint != 0x7F ? text.substr(start, pos - start) : kReplacement;
+    if (printable.size() + shown.size() > maxBytes) {
+      printable.resize(keep);
+      return printable.append(kEllipsis);
+    }
+    printable.append(shown);
+    if (printable.size() + kEllipsis.size() <= maxBytes) keep = printable.size();
   }
-  return std::string(text.substr(0, end)).append(kEllipsis);
+  return printable;
 }
 
 std::string Logged(std::string_view text) {
   if (text.size() <= kLoggedBytes) return std::string(text);
-  return Shortened(text, kLoggedBytes) + " (" + std::to_string(text.size()) + " bytes)";
+  std::size_t cut = 0;
+  for (std::size_t pos = 0; pos <= kLoggedBytes; NextCodePoint(text, pos)) cut = pos;
+  return std::string(text.substr(0, cut)) + "\xE2\x80\xA6 (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace plumora::board_texts

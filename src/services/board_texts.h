@@ -30,9 +30,13 @@ inline constexpr std::size_t kLoggedBytes = 200;
 /// Longest text a table cell shows: past any name, score or coin count the board keeps.
 inline constexpr std::size_t kCellBytes = 48;
 
-/// `text` cut to at most `maxBytes` on a character boundary, with "…" when it was cut.
-std::string Shortened(std::string_view text, std::size_t maxBytes);
-/// An answer as a log line carries it: whole up to `kLoggedBytes`, else its start and its size.
+/// `text` as a screen or a log line can carry it: at most `maxBytes`, cut on a character
+/// boundary with "…", and bytes that are no text (malformed UTF-8, control characters) each
+/// shown as U+FFFD, so a careless board's list can neither break the screen dump's JSON nor
+/// the one-line cells.
+std::string Printable(std::string_view text, std::size_t maxBytes);
+/// An answer as a log line carries it: whole up to `kLoggedBytes`, else its start (cut on a
+/// character boundary) and its size.
 std::string Logged(std::string_view text);
 
 }  // namespace board_texts

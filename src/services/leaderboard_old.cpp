@@ -13,6 +13,7 @@
 #include "platform/net/http_client.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/time/clock.h"
 #include "platform/ui/text_field.h"
 #include "progress/main_game_manager.h"
 #include "scoreboard/player_name.h"
@@ -159,29 +160,30 @@ Routine LeaderboardOld::UpdatePlayerEntry(int score, int gold, int skin) {
 
 Routine LeaderboardOld::DownloadAll() {
   Log::Info("Trying to download all...");
-  HttpRequest request = http_->Get(baseUrl + std::string(kDownloadAllScript));
-  Sending();
-  const HttpAnswer answer = co_await request;
-  Answered(answer);
-  if (!answer.Ok()) {
-    Log::Info(answer.error);
-  } else {
-    DisplayPlayerPosition(answer.text);
-  }
+  return Download(kDownloadAllScript, &LeaderboardOld::DisplayPlayerPosition);
 }
 
 Routine LeaderboardOld::DownloadTop10() {
   Log::Info("Trying to download top10...");
   Log::Info("ID: ", ID);
-  HttpRequest request = http_->Get(baseUrl + std::string(kDownloadTopScript));
+  return Download(kDownloadTopScript, &LeaderboardOld::DisplayTop10);
+}
+
+Routine LeaderboardOld::Download(std::string_view script, void (LeaderboardOld::*show)(std::string_view)) {
+  HttpRequest request = http_->Get(baseUrl + std::string(script));
   Sending();
   const HttpAnswer answer = co_await request;
-  Answered(answer);
   if (!answer.Ok()) {
     Log::Info(answer.error);
   } else {
-    DisplayTop10(answer.text);
+    // Reading a big board's list takes milliseconds: a table whose list came in the same
+    // frame as the other's waits for the next, so the two never add up in one frame.
+    if (tableFrame_ == Time::FrameCount()) co_await NextFrame{};
+    tableFrame_ = Time::FrameCount();
+    (this->*show)(answer.text);
   }
+  // The spinner turns until the table is there.
+  Answered(answer);
 }
 
 void LeaderboardOld::Sending() {

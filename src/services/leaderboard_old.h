@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,8 @@ class LeaderboardOld : public Behaviour {
   Routine UpdatePlayerEntry(int score, int gold, int skin);
   Routine DownloadAll();
   Routine DownloadTop10();
+  /// GETs `script` and shows its list through `show`.
+  Routine Download(std::string_view script, void (LeaderboardOld::*show)(std::string_view));
 
   /// Counts a request in flight (the spinner turns) until `Answered`.
   void Sending();
@@ -104,6 +107,8 @@ class LeaderboardOld : public Behaviour {
   bool idFetched_ = false;
   HttpClient* http_ = nullptr;
   int inFlight_ = 0;
+  /// The frame that built a table last.
+  std::int64_t tableFrame_ = -1;
 };
 
 }  // namespace plumora

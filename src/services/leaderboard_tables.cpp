@@ -34,7 +34,7 @@ Text* CellText(GameObject& row, int index) {
 }
 
 void SetCell(GameObject& row, int index, std::string_view text) {
-  if (Text* cell = CellText(row, index)) cell->SetText(board_texts::Shortened(text, board_texts::kCellBytes));
+  if (Text* cell = CellText(row, index)) cell->SetText(board_texts::Printable(text, board_texts::kCellBytes));
 }
 
 }  // namespace
@@ -70,11 +70,10 @@ void LeaderboardOld::FillRow(RectTransform& root, const TableRow& row) {
 void LeaderboardOld::DisplayTop10(std::string_view text) {
   RectTransform* root = displayTop10_root.Get();
   if (root == nullptr || !displayRow_template.IsSet()) return;
-  const std::vector<TableRow> rows = TopTable(text, ID);
-  if (rows.size() > static_cast<std::size_t>(kMaxTopRows)) {
-    Log::Warning("scoreboard: the top list holds ", rows.size(), " entries; showing the first ", kMaxTopRows);
-  }
-  const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(kMaxTopRows));
+  constexpr auto kMost = static_cast<std::size_t>(kMaxTopRows);
+  const std::vector<TableRow> rows = TopTable(text, ID, kMost + 1);
+  if (rows.size() > kMost) Log::Warning("scoreboard: the top list holds more than ", kMost, " entries; showing the first ", kMost);
+  const std::size_t shown = std::min(rows.size(), kMost);
   for (std::size_t i = 0; i < shown; ++i) FillRow(*root, rows[i]);
   // A list longer than its view scrolls: the container is as tall as its rows.
   root->SetSizeWithCurrentAnchors({root->Size().x, kRowStep * static_cast<float>(shown)});

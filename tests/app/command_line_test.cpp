@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--fps", "-infinity", "--frames", "3"}, "--fps: '-infinity' is not a finite number"},
                       BadLine{{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
                       BadLine{{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole"},
-                      BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"}));
+                      BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"},
+                      BadLine{{"--scoreboard", "ftp://127.0.0.1/b/"}, "--scoreboard: 'ftp://127.0.0.1/b/' must start with http"},
+                      BadLine{{"--scoreboard", "http://127.0.0.1/b"}, "--scoreboard: 'http://127.0.0.1/b' must end with \"/\""},
+                      BadLine{{"--realtime", "--frames", "5"}, "--realtime paces a headless run"}));
 
 TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
   for (const char* seed : {"0", "18446744073709551615"}) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "board_game.h"
 #include "board_server_process.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -53,12 +54,7 @@ LeaderboardOld& LeaderboardScene::leaderboard() {
 std::string LeaderboardScene::Dump() { return DumpScreen(engine(), actions().Finder()); }
 
 nlohmann::json LeaderboardScene::Widget(std::string_view path) {
-  const nlohmann::json dump = nlohmann::json::parse(Dump());
-  for (const nlohmann::json& widget : dump["widgets"]) {
-    const std::string full = widget["path"];
-    if (full.size() >= path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0) return widget;
-  }
-  return nullptr;
+  return DumpedWidget(nlohmann::json::parse(Dump()), std::string(path));
 }
 
 std::vector<std::string> LeaderboardScene::Names(std::string_view root) {

@@ -230,8 +230,8 @@ TEST_F(LeaderboardScene, TablesShowWhatACarelessBoardSendsWithinBounds) {
   board_.Answer(kUpdate, {.body = "updated"});
   // A skin that is no number, one past the catalogue, a short entry, a blank piece, a name no
   // board keeps, and far more entries than a top list holds.
-  std::string top = "1|A|10|1|x+2|B|9|1|999+ +3|C|8+4|" + std::string(5000, 'W') + "|7|7|0+";
-  for (int i = 5; i <= 150; ++i) top += std::to_string(i) + "|N|1|1|0+";
+  std::string top = "1|A|10|1|x+2|B|9|1|999+ +3|C|8+4|" + std::string(5000, 'W') + "|7|7|0+5|Bad\xff\x01Name|6|6|0+";
+  for (int i = 6; i <= 150; ++i) top += std::to_string(i) + "|N|1|1|0+";
   board_.Answer(kTop, {.body = top});
   board_.Answer(kAll, {.body = "1|A|10|1|0+"});
   Open();
@@ -246,11 +246,12 @@ TEST_F(LeaderboardScene, TablesShowWhatACarelessBoardSendsWithinBounds) {
   EXPECT_EQ(Widget(rows + "2/name")["text"], "C");
   EXPECT_EQ(Widget(rows + "2/coins/coinsText")["text"], "");
   EXPECT_EQ(Widget(rows + "3/name")["text"], std::string(45, 'W') + "\xE2\x80\xA6") << "a cell shows a bounded text";
+  EXPECT_EQ(Widget(rows + "4/name")["text"], "Bad\xEF\xBF\xBD\xEF\xBF\xBDName") << "and only text";
   // Rows past the view scroll; past a hundred, none are built.
   EXPECT_TRUE(Widget(rows + "12").is_null()) << "below the view";
   EXPECT_TRUE(engine().Find("displayRow_template.99") != nullptr);
   EXPECT_TRUE(engine().Find("displayRow_template.100") == nullptr);
-  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "scoreboard: the top list holds 150 entries; showing the first 100"));
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "scoreboard: the top list holds more than 100 entries; showing the first 100"));
 
   EXPECT_TRUE(Log::Contains(LogLevel::Info, "ERROR: No ID found in database for ID: 42"));
   EXPECT_TRUE(Names("displayPlayerPosition_root").empty());

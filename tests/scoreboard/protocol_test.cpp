@@ -142,6 +142,8 @@ TEST(ScoreboardTables, TopTableSkipsBlankPiecesAndNumbersWithoutGaps) {
   EXPECT_EQ(Positions(rows), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(rows[2].fields[kFieldName], "c");
   EXPECT_EQ(rows[2].place, 2);
+  // A table that shows fewer takes the first ones, blank pieces still skipped.
+  EXPECT_EQ(Positions(TopTable("+1|a|9|0|0+ +\n+2|b|8|0|1++3|c|7|0|2+", 2, 2)), (std::vector<int>{1, 2}));
 }
 
 TEST(ScoreboardTables, OddRowsAreStripedAndThePlayersRowStandsOut) {
