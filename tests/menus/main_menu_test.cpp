@@ -99,22 +99,20 @@ TEST_F(MainMenu, YesHandsTheTutorialOnToTheRun) {
   }
 }
 
-TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
-  for (const char* button : {"OnLeaderboardClicked"}) {
-    Log::ClearCapture();
-    Press(button);
-    EXPECT_EQ(engine().ActiveScene(), "Menu") << button;
-    int errors = 0;
-    for (const LogLine& line : Log::Captured()) errors += line.level == LogLevel::Error ? 1 : 0;
-    EXPECT_EQ(errors, 1) << button;
-  }
-  // The native views say that their service is not there yet, without an error.
+TEST_F(MainMenu, NativeViewsSayTheirServiceIsNotThereYetAndStayOnTheMenu) {
   Log::ClearCapture();
   Press("ShowLeaderboard");
   Press("ShowAchievements");
   EXPECT_EQ(engine().ActiveScene(), "Menu");
   for (const LogLine& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  EXPECT_EQ(Played("ui_sound"), 1) << "only the screen button clicks";
+  EXPECT_EQ(Played("ui_sound"), 0) << "only the buttons to screens click";
+}
+
+TEST_F(MainMenu, ScoresButtonOpensTheScoreBoard) {
+  Press("OnLeaderboardClicked");
+  Frames(1);
+  EXPECT_EQ(engine().ActiveScene(), "Leaderboard");
+  EXPECT_EQ(Played("ui_sound"), 1);
 }
 
 TEST_F(MainMenu, LevelsButtonOpensTheLevelSelector) {

@@ -133,12 +133,14 @@ void BuildLeaderboard(Engine& engine) {
       AddTable(engine, canvas, "displayPlayerPosition_root", "AROUND YOU", kAroundTableTop, kAroundTableHeight, false);
   board->displayRow_template = Template("displayRow_template", BuildRow);
 
-  board->spinner = AddSpinner(canvas, "spinner", TopLeft(480, kTopTableTop + 300, 120, 120));
+  board->spinner = AddSpinner(canvas, "spinner", At(kTop, {0, -(kTopTableTop + 340)}, Square(120)));
   const NamePanel name = BuildNamePanel(canvas, *board);
 
-  // Above the name panel's dim: a failed upload brings the panel back beside this line.
-  Text* status = AddLabel(canvas, "statusLine", At(kBottom, {0, 62}, {1000, 70}), "",
-                          {.fontSize = theme.fonts.caption, .color = theme.warning, .bold = false});
+  // On the top table's header row, beside the table it explains, and above the name panel's
+  // dim: a failed upload brings the panel back under this line.
+  Text* status = AddLabel(canvas, "statusLine", TopLeft(300, kTopTableTop - kHeaderDrop - 30, 720, 60), "",
+                          {.fontSize = theme.fonts.caption - 4, .alignment = TextAnchor::MiddleRight,
+                           .color = theme.warning, .bold = false});
   status->gameObject().SetActive(false);
   board->statusLine = status;
 
