@@ -10,6 +10,14 @@
 namespace plumora::test {
 namespace {
 
+// A frame a player would feel as a hitch. The sanitizers and an unoptimised build slow every
+// frame several times over; a frame that waited on the network would still take seconds.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr double kLongestFrameMs = 5 * 1000.0 / 30;
+#else
+constexpr double kLongestFrameMs = 1000.0 / 30;
+#endif
+
 // Lines of `log` that hold `text`.
 int LinesHolding(const std::string& log, const std::string& text) {
   int count = 0;
@@ -57,7 +65,7 @@ TEST(LeaderboardFaults, NoFrameWaitsNothingIsKeptAndTheWayBackWorks) {
     SCOPED_TRACE(c.what);
     const BoardGame::Result run = games[i]->Finish();
     ASSERT_TRUE(run.line.is_object()) << run.process.out << run.process.err;
-    EXPECT_LT(run.line["longest_frame_ms"].get<double>(), 1000.0 / 30);
+    EXPECT_LT(run.line["longest_frame_ms"].get<double>(), kLongestFrameMs);
     EXPECT_EQ(LinesHolding(run.process.err, c.logged), 1) << run.process.err;
     EXPECT_EQ(run.line["stored"]["DatabaseSetName"], -1);
     EXPECT_EQ(run.line["stored"]["ID"], -1);
