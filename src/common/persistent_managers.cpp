@@ -9,6 +9,7 @@
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
+#include "progress/user_statistics.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -77,6 +78,11 @@ void EnsurePersistentManagers(Engine& engine) {
     auto* powerUps = engine.CreateObject("PowerUpsManager")->AddComponent<PowerUpsManager>();
     powerUps->dontDestroyBetweenScenes = true;
     powerUps->powerUpSprites = LoadPowerUpSprites();
+  }
+  if (UserStatistics::RegisteredInstance() == nullptr) {
+    // Wired before its creation, which moves it out of the scene.
+    Engine::BuildScope build(engine);
+    engine.CreateObject("UserStatistics")->AddComponent<UserStatistics>()->dontDestroyBetweenScenes = true;
   }
 }
 

@@ -5,8 +5,9 @@ namespace plumora {
 class Engine;
 
 /// Creates the managers that outlive scenes, unless they exist already: the progress store
-/// with its catalogues, the audio manager with its sources and clips, and the power-up table
-/// with its pictures. Every scene that can be the first one calls this from its recipe.
+/// with its catalogues, the audio manager with its sources and clips, the power-up table
+/// with its pictures and the play statistics. Every scene that can be the first one calls
+/// this from its recipe.
 void EnsurePersistentManagers(Engine& engine);
 
 }  // namespace plumora

@@ -63,6 +63,7 @@ std::optional<Theme> ReadTheme(std::string_view json) {
   ReadColor(ui, "secondary", theme.secondary);
   ReadColor(ui, "success", theme.success);
   ReadColor(ui, "highlight", theme.highlight);
+  ReadColor(ui, "danger", theme.danger);
   ReadColor(ui, "text", theme.text);
   ReadColor(ui, "textDim", theme.textDim);
   ReadColor(ui, "warning", theme.warning);
@@ -70,6 +71,11 @@ std::optional<Theme> ReadTheme(std::string_view json) {
   float dimAlpha = theme.dim.a;
   ReadNumber(ui, "dimAlpha", dimAlpha);
   ReadColor(ui, "dim", theme.dim, dimAlpha);
+  const Json& shop = root.contains("skinShop") ? root["skinShop"] : empty;
+  ReadColor(shop, "locked", theme.skinShop.locked);
+  ReadColor(shop, "unlocked", theme.skinShop.unlocked);
+  ReadColor(shop, "selectedBackground", theme.skinShop.selectedBackground);
+  ReadColor(shop, "originalBackground", theme.skinShop.originalBackground);
   ReadColor(effects, "fire", theme.fire);
   ReadColor(effects, "spark", theme.spark);
   const Json& fonts = root.contains("fontSizes") ? root["fontSizes"] : empty;

@@ -1,9 +1,9 @@
 #include "levels/levels_camera_follow.h"
 
 #include "levels/levels_player.h"
+#include "common/play_behaviours.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/random/random.h"
 
 namespace plumora {
 
@@ -20,13 +20,7 @@ void Levels_CameraFollow::Start() {
 void Levels_CameraFollow::LateUpdate() {
   const LevelsPlayer* bird = _plLevels.Get();
   if (bird == nullptr) return;
-  Vec3 position{bird->transform().Position().x + offsetX, 0, transform().Position().z};
-  if (shaking && shakeAmt > 0) {
-    const float u = Random::Range(0.0f, 1.0f);
-    const float v = Random::Range(0.0f, 1.0f);
-    position += Vec3{u * 2 * shakeAmt - shakeAmt, v * 2 * shakeAmt - shakeAmt, 0};
-  }
-  transform().SetPosition(position);
+  transform().SetPosition(FollowCameraPosition(transform(), bird->transform().Position().x, offsetX, shaking, shakeAmt));
 }
 
 void Levels_CameraFollow::Shake() {

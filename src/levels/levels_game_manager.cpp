@@ -13,7 +13,6 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
-#include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/storage/stored_settings.h"
@@ -62,13 +61,10 @@ void Levels_GameManager::Start() {
   UpdateCurrencyInGameDisplay(StoredSettings::Get(keys::currency));
 }
 
-void Levels_GameManager::Update() {
-  // Escape (Back on a phone) pauses and resumes, as the pause and play buttons do; a failed
-  // or finished attempt has its own panel.
-  if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) && !gameOver && !IsShown(gameOverPanel)) {
-    const bool completed = gamePaused && !IsShown(pause_Panel);
-    if (!completed) PauseGame();
-  }
+void Levels_GameManager::OnApplicationPause(bool paused) {
+  // Away from the game (a lost focus, a phone call) play waits behind the pause panel; an
+  // attempt that is over or halted waits as it is.
+  if (paused && !gameOver && !gamePaused) PauseGame();
 }
 
 void Levels_GameManager::PlayOwn(const AudioClip* clip) const {

@@ -141,7 +141,7 @@ class Levels_GameManager : public Behaviour {
 
  protected:
   void Start() override;
-  void Update() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   /// The manager's own clips, at its position at full volume, unless sounds are muted.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/color_draws.h"
+#include "common/play_behaviours.h"
 #include "levels/levels_color_manager.h"
 #include "levels/levels_game_manager.h"
 #include "platform/anim/animator.h"
@@ -30,9 +31,6 @@ constexpr float kMaxAngularVelocity = 130;
 /// The pull that drops the bird away after a failure while time runs.
 constexpr Vec2 kFailedForce{0, -3};
 
-void Show(const Ref<ParticleSystem>& effect, bool shown) {
-  if (ParticleSystem* p = effect.Get()) p->gameObject().SetActive(shown);
-}
 }  // namespace
 
 void LevelsPlayer::OnCreate() {
@@ -120,29 +118,11 @@ void LevelsPlayer::ChangeState() {
 }
 
 void LevelsPlayer::ChangeWingsColor() {
-  const std::shared_ptr<Material>& m = wingMaterials[static_cast<std::size_t>(currentColorState)];
-  if (!m) return;
-  if (ParticleSystem* s = smoke.Get()) s->colorOverLifetime = Gradient::Constant(m->color);
-  if (SpriteRenderer* w = wing1.Get()) w->material = m;
-  if (SpriteRenderer* w = wing2.Get()) w->material = m;
+  PaintBirdWings(wingMaterials[static_cast<std::size_t>(currentColorState)], smoke, wing1, wing2);
 }
 
-void LevelsPlayer::ActivateParticles() {
-  if (activatedParticle == 0) {
-    Show(smoke, true);
-    activatedParticle = 1;
-  } else if (activatedParticle == 1) {
-    Show(sparks, true);
-    Show(fire, true);
-    activatedParticle = 2;
-  }
-}
+void LevelsPlayer::ActivateParticles() { AdvanceComboEffects(activatedParticle, smoke, sparks, fire); }
 
-void LevelsPlayer::DisableParticles() {
-  Show(smoke, false);
-  Show(sparks, false);
-  Show(fire, false);
-  activatedParticle = 0;
-}
+void LevelsPlayer::DisableParticles() { HideComboEffects(activatedParticle, smoke, sparks, fire); }
 
 }  // namespace plumora

@@ -1,6 +1,7 @@
 #include "levels/levels_ring.h"
 
 #include "common/physics_layers.h"
+#include "common/play_behaviours.h"
 #include "course/color_mark.h"
 #include "course/course_refs.h"
 #include "levels/levels_game_manager.h"
@@ -78,14 +79,7 @@ void Levels_Ring::OnCollisionEnter2D(Collision2D& collision) {
 }
 
 void Levels_Ring::EndPoint() {
-  const std::size_t count = particleEffects.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (touchedBad && i + 1 == count) continue;  // the clean-pass effect
-    GameObject* effect = particleEffects[i].Get();
-    if (effect == nullptr) continue;
-    effect->SetActive(true);
-    if (auto* ps = effect->GetComponent<ParticleSystem>(); ps != nullptr && !ps->IsPlaying()) ps->Play();
-  }
+  PlayScoreEffects(particleEffects, touchedBad);
   Log::Info("Changing State");
   if (LevelsPlayer* bird = _plLevels.Get()) bird->ChangeState();
   scaleRingBeforeDie = true;

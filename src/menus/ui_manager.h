@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class ParticleSystem;
 class RectTransform;
+class UISparkBurst;
 
 /// The controller of the main menu ("Menu"): the stored high score (celebrated once after a
 /// new best), the coin count, Play with the first-run tutorial question, the ways to the
@@ -64,7 +65,8 @@ class UIManager : public SoundSettings {
   Ref<Button> upgradeButton;
   /// Plays the upgrade's flourish (trigger "NewHighscoreTrigger").
   Ref<Animator> powerUpUpgradeAnimator;
-  Ref<ParticleSystem> particleSystemUpgrade;
+  /// The upgrade's sparks, drawn over the detail panel.
+  Ref<UISparkBurst> particleSystemUpgrade;
 
   // (The sound controls of SoundSettings follow here.)
   /// The question before the first run: play the tutorial first?

@@ -7,10 +7,10 @@
 #include "common/scene_refs.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/spark_burst.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
@@ -33,16 +33,8 @@ constexpr int kRowMaxMark = 4;
 
 std::string LevelText(int level) { return "LV: " + std::to_string(level); }
 
-// The picture of power-up `idx` at `level`, or none.
-const std::string* Picture(const PowerUpsManager& manager, int idx, int level) {
-  if (idx < 0 || static_cast<std::size_t>(idx) >= manager.powerUpSprites.size()) return nullptr;
-  const auto& sprites = manager.powerUpSprites[static_cast<std::size_t>(idx)].sprites;
-  if (level < 0 || static_cast<std::size_t>(level) >= sprites.size()) return nullptr;
-  return &sprites[static_cast<std::size_t>(level)];
-}
-
 void ShowPicture(Image* image, const PowerUpsManager& manager, int idx, int level) {
-  if (const std::string* picture = Picture(manager, idx, level); image != nullptr && picture != nullptr) {
+  if (const SpriteAsset* picture = manager.Picture(idx, level); image != nullptr && picture != nullptr) {
     image->SetSprite(*picture);
   }
 }
@@ -173,7 +165,7 @@ void UIManager::BuyUpgrade(int idx, int cost) {
   }
   if (Music* music = Music::instance.Get()) music->PlayGenericSound(music->powerUpUpgrade, {0, 0, 0});
   if (Animator* animator = powerUpUpgradeAnimator.Get()) animator->SetTrigger("NewHighscoreTrigger");
-  if (ParticleSystem* sparks = particleSystemUpgrade.Get()) sparks->Play();
+  if (UISparkBurst* sparks = particleSystemUpgrade.Get()) sparks->Play();
 }
 
 }  // namespace plumora

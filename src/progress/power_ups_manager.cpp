@@ -51,6 +51,19 @@ int PowerUpsManager::GetNumberOfPowerUps() const {
   return static_cast<int>(table.powerUps.size());
 }
 
+const SpriteAsset* PowerUpsManager::Picture(int idx, int level) const {
+  if (idx < 0 || static_cast<std::size_t>(idx) >= powerUpSprites.size()) return nullptr;
+  const auto& sprites = powerUpSprites[static_cast<std::size_t>(idx)].sprites;
+  if (level < 0 || static_cast<std::size_t>(level) >= sprites.size()) return nullptr;
+  return &sprites[static_cast<std::size_t>(level)];
+}
+
+const SpriteAsset* PowerUpsManager::CurrentPicture(int idx) const {
+  if (idx < 0 || idx >= GetNumberOfPowerUps()) return nullptr;
+  const PowerUpData& table = powerUpData ? *powerUpData : FirstStartPowerUps();
+  return Picture(idx, table.powerUps[static_cast<std::size_t>(idx)].currentLevel);
+}
+
 bool PowerUpsManager::BuyUpgrade(int idx) {
   if (!powerUpData) return false;
   if (idx < 0 || idx >= static_cast<int>(powerUpData->powerUps.size())) {

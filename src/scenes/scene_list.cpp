@@ -7,6 +7,8 @@
 #include "scenes/level_selector/level_selector_scene.h"
 #include "scenes/levels/level_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/shop/shop_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
 
 namespace plumora {
 
@@ -17,6 +19,8 @@ void RegisterScenes(Engine& engine) {
   RegisterMenuScene(engine);
   RegisterLevelSelectorScene(engine);
   RegisterLevelScenes(engine);
+  RegisterSkinShopScene(engine);
+  RegisterTutorialScene(engine);
   RegisterLeaderboardScene(engine);
 }
 

@@ -195,7 +195,7 @@ TEST_F(LevelRules, ALevelStartedWithoutTheSelectorKeepsTheStoredProgress) {
   EXPECT_EQ(store().doneLevels, done);
 }
 
-TEST_F(LevelRules, EscapePausesAndResumesAndSpaceFlaps) {
+TEST_F(LevelRules, EscapePausesAndResumesSpaceFlapsAndGoingAwayPauses) {
   Load("0");
   input().TapKey(Key::Escape);
   Frames(2);
@@ -212,6 +212,10 @@ TEST_F(LevelRules, EscapePausesAndResumesAndSpaceFlaps) {
   input().TapKey(Key::Space);
   Frames(2);
   EXPECT_GT(bird()._rb->Velocity().y, 5);
+  engine().SendApplicationPause(true);
+  Frames();
+  EXPECT_TRUE(Shown("pause_Panel"));
+  EXPECT_EQ(Time::TimeScale(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/render/sprite.h"
 #include "platform/time/clock.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
 
@@ -19,6 +21,27 @@ namespace plumora::test {
 namespace {
 
 using MainMenu = MenuScene;
+
+// Skin 7, the robot, has wings of its own; skin 3, the penguin, keeps the classic wings.
+TEST_F(MainMenu, TheBirdWearsTheSelectedSkin) {
+  struct Case {
+    int skin;
+    const char* body;
+    const char* wings;
+  };
+  for (const Case& c : {Case{0, "art/skins/classic.svg", "art/bird/wing.svg"},
+                        Case{7, "art/skins/robot.svg", "art/skins/robot_wing.svg"},
+                        Case{3, "art/skins/penguin.svg", "art/bird/wing.svg"}}) {
+    StoredSettings::Set(keys::selectedSkin, c.skin);
+    Load();
+    const auto sprite = [&](std::string_view name) {
+      return Object(name).GetComponent<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(sprite("completeBody"), c.body) << c.skin;
+    EXPECT_EQ(sprite("leftWing"), c.wings) << c.skin;
+    EXPECT_EQ(sprite("rightWing"), c.wings) << c.skin;
+  }
+}
 
 TEST_F(MainMenu, ShowsTheStoredCoinsGroupedByThousands) {
   struct Case {
@@ -86,17 +109,39 @@ TEST_F(MainMenu, PlayAsksAFirstTimePlayerOnceAndNoStartsTheRun) {
   EXPECT_EQ(engine().ActiveScene(), "Game") << "no question the second time";
 }
 
+int CapturedErrors() {
+  int errors = 0;
+  for (const LogLine& line : Log::Captured()) errors += line.level == LogLevel::Error ? 1 : 0;
+  return errors;
+}
+
+// The tutorial scene comes with the tutorials; until it is there, asking for it is one error
+// line and the menu stays.
+void ExpectTutorialAskedFor(Engine& engine) {
+  if (engine.HasScene("TutorialGame")) {
+    EXPECT_EQ(engine.ActiveScene(), "TutorialGame");
+  } else {
+    EXPECT_EQ(engine.ActiveScene(), "Menu");
+    EXPECT_EQ(CapturedErrors(), 1) << "the missing scene is one error line";
+  }
+}
+
 TEST_F(MainMenu, YesHandsTheTutorialOnToTheRun) {
   Press("OnPlayClicked");
   Press("AskTutorialPress.true");
   EXPECT_TRUE(MainGameManager::instance->tutorialForGameScene);
   EXPECT_EQ(StoredSettings::Get(keys::first_tutorial), 1);
-  if (engine().HasScene("TutorialGame")) {
-    EXPECT_EQ(engine().ActiveScene(), "TutorialGame");
-  } else {
-    EXPECT_EQ(engine().ActiveScene(), "Menu");
-    EXPECT_EQ(Log::Written(LogLevel::Error), 1u) << "the missing scene is one error line";
-  }
+  ExpectTutorialAskedFor(engine());
+}
+
+TEST_F(MainMenu, TheTutorialFromTheSettingsReturnsToTheMenu) {
+  MainGameManager::instance->tutorialForGameScene = true;
+  Press("SelectSettings");
+  Press("OpenTutorialPanel");
+  Press("OnEnableTutorialClicked");
+  EXPECT_FALSE(MainGameManager::instance->tutorialForGameScene);
+  EXPECT_EQ(StoredSettings::Get(keys::first_tutorial), 0) << "the first-run question is still to come";
+  ExpectTutorialAskedFor(engine());
 }
 
 TEST_F(MainMenu, NativeViewsSayTheirServiceIsNotThereYetAndStayOnTheMenu) {
@@ -104,7 +149,7 @@ TEST_F(MainMenu, NativeViewsSayTheirServiceIsNotThereYetAndStayOnTheMenu) {
   Press("ShowLeaderboard");
   Press("ShowAchievements");
   EXPECT_EQ(engine().ActiveScene(), "Menu");
-  for (const LogLine& line : Log::Captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  EXPECT_EQ(CapturedErrors(), 0);
   EXPECT_EQ(Played("ui_sound"), 0) << "only the buttons to screens click";
 }
 

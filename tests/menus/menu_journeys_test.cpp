@@ -93,5 +93,27 @@ TEST_F(Journey, MusicTurnedOffStaysOffAndGreyAfterARestart) {
   ExpectMusicLook(Dump("paused.json"), false);
 }
 
+TEST_F(Journey, TheFifthStartAsksForAReviewAndNoMeansNeverAgain) {
+  for (int start = 1; start <= 4; ++start) {
+    Run(3, "2 dump {dir}/start.json\n");
+    EXPECT_FALSE(Visible(Dump("start.json"), "reviewReminder_Panel")) << "start " << start;
+  }
+  const GameRun fifth = Run(40, R"(
+2   dump {dir}/fifth.json
++0  click NoButtonPressed
++20 dump {dir}/answered.json
+)");
+  EXPECT_TRUE(Visible(Dump("fifth.json"), "reviewReminder_Panel"));
+  EXPECT_FALSE(Visible(Dump("answered.json"), "reviewReminder_Panel"));
+  EXPECT_EQ(fifth.line["stored"]["appAccesses"], 5);
+  EXPECT_EQ(fifth.line["stored"]["reviewed"], 1);
+  EXPECT_EQ(fifth.line["opened"], nlohmann::json::array()) << "no means no store page";
+
+  Store("appAccesses", 9);
+  const GameRun tenth = Run(3, "2 dump {dir}/tenth.json\n");
+  EXPECT_FALSE(Visible(Dump("tenth.json"), "reviewReminder_Panel"));
+  EXPECT_EQ(tenth.line["stored"]["appAccesses"], 10);
+}
+
 }  // namespace
 }  // namespace plumora::test

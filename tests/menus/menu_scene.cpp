@@ -1,17 +1,16 @@
 #include "menus/menu_scene.h"
 
+#include "common/settings_keys.h"
 #include "menus/ui_manager.h"
 #include "platform/log/log.h"
 #include "platform/script/input_actions.h"
-#include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 
 namespace plumora::test {
 
 void MenuScene::SetUp() {
-  StoredSettings::UseMemory();
-  ASSERT_FALSE(DataDirectory::Set(data_.Path()));
-  Log::SetEcho(false);
+  // Tests load the menu again and again: the review question would come at every fifth load.
+  StoredSettings::Set(keys::reviewed, 1);
   Load();
 }
 

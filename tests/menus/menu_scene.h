@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "support/scene_harness.h"
-#include "support/temp_dir.h"
+#include "support/fresh_progress.h"
 
 namespace plumora {
 
@@ -14,7 +14,8 @@ class UIManager;
 namespace test {
 
 /// The real "Menu" scene in the scene harness, with settings in memory and save files in a
-/// fresh data directory. Frames are one physics step long.
+/// fresh data directory. Frames are one physics step long. The review question starts out
+/// answered ("reviewed" 1), so that it never lies over what a test presses.
 class MenuScene : public ::testing::Test, public SceneHarness {
  protected:
   void SetUp() override;
@@ -28,10 +29,10 @@ class MenuScene : public ::testing::Test, public SceneHarness {
   void Key(plumora::Key key);
 
   UIManager& ui();
-  const std::filesystem::path& DataDir() const { return data_.Path(); }
+  const std::filesystem::path& DataDir() const { return progress_.Path(); }
 
  private:
-  TempDir data_;
+  FreshProgress progress_;
 };
 
 }  // namespace test

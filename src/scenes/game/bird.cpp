@@ -1,6 +1,9 @@
+#include "common/bird_look.h"
+#include "menus/player_skin.h"
 #include "platform/core/engine.h"
 #include "platform/core/template.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
@@ -19,13 +22,12 @@ void BuildBird(GameObject& bird) {
   auto* player = bird.AddComponent<PlayerController>();
   player->jumpValue = kJumpValue;
   player->currentColorState = kStartColor;
-  player->wingMaterials = parts.wingMaterials;
-  player->wing1 = parts.backWing;
-  player->wing2 = parts.frontWing;
-  player->smoke = parts.smoke;
-  player->sparks = parts.sparks;
-  player->fire = parts.fire;
-  player->changeColor = parts.changeColor;
+  play_scene::WireBirdParts(*player, parts);
+  auto* skin = bird.AddComponent<PlayerSkin>();
+  skin->completeBody = parts.body;
+  skin->wingF = parts.frontWing;
+  skin->wingB = parts.backWing;
+  skin->defaulWings = Sprite::Load(kDefaultWingPicture);
   // The ship, the magnet's waves and field, the burst's streaks (bird_special_modes.cpp).
   AddSpecialModeParts(bird, *player);
 }

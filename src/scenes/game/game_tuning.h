@@ -273,6 +273,9 @@ inline constexpr float kBorderRegionHalfHeight = 3.5f;
 /// border bar (96 units of the canvas), so a closed bar never hides them.
 inline constexpr Vec2 kBurstGaugePosition{132, 252};
 inline constexpr float kBurstGaugeSize = 192;
+/// The burst power's badge on the gauge's shoulder: a glance tells the upgrade, small
+/// enough to leave the charging sweep readable.
+inline constexpr float kBurstBadgeSize = 78;
 inline constexpr int kBurstLabelFontSize = 36;
 inline constexpr Vec2 kSlowMotionButtonPosition{-138, 252};
 inline constexpr float kSlowMotionButtonSize = 216;

@@ -31,17 +31,8 @@ void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerCon
   manager.scoreText_UI =
       AddLabel(root, "scoreText_UI", At(kTop, kScorePosition, kScoreSize), "0", {.fontSize = theme.fonts.score});
 
-  Image* badge = AddImage(root, "circleMultiplierUI", At(kTop, kBadgePosition, kBadgeSize), "art/ui/multiplier_badge.svg",
-                          theme.accent, {});
-  AddLabel(badge->transform(), "Points", Stretched(), "X2", {.fontSize = kBadgeFontSize});
-  play_scene::AddPop(badge->gameObject(), "PlayCircleAnim", 1.35f);
-  badge->gameObject().SetActive(false);
-  manager.circleMultiplierUI = &badge->gameObject();
-
-  Image* swatch = AddImage(root, "colorInfo", At(kTopLeft, kColorInfoPosition, Square(kColorInfoSize)),
-                           "art/ui/color_indicator.svg", theme.Of(kStartColor));
-  AddImage(swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(kStartColor));
-  play_scene::AddPop(swatch->gameObject(), "ColorChange", 1.3f);
+  manager.circleMultiplierUI = play_scene::AddMultiplierBadge(root);
+  Image* swatch = play_scene::AddColorSwatch(root, kStartColor);
   manager.colorInfo = swatch;
   bird.colorInfoAnimator = swatch->gameObject().GetComponent<Animator>();
 

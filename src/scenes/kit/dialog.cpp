@@ -40,8 +40,10 @@ Dialog AddDialog(Transform& parent, const DialogDef& def) {
   AddPopIn(*card);
   made.card = &card->transform();
   if (!def.title.empty()) {
-    AddLabel(card->transform(), "Title", At(kTop, {0, -def.titleDrop}, {def.card.sizeDelta.x - 2 * kCloseSide - 40, 132}),
-             def.title, {.fontSize = def.titleSize, .color = theme.highlight});
+    // Clear of the close button, on both sides so that it stays centred.
+    const float width = def.card.sizeDelta.x - (def.closeName.empty() ? 80 : 2 * kCloseSide + 40);
+    AddLabel(card->transform(), "Title", At(kTop, {0, -def.titleDrop}, {width, 132}), def.title,
+             {.fontSize = def.titleSize, .color = theme.highlight});
   }
   if (!def.closeName.empty()) {
     made.close = AddRoundButton(card->transform(), {.name = def.closeName,

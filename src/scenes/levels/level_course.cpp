@@ -78,13 +78,7 @@ LevelsPlayer& BuildLevelBird(Engine& engine, Colors startColor) {
   auto* player = bird->AddComponent<LevelsPlayer>();
   player->jumpValue = kJumpValue;
   player->currentColorState = startColor;
-  player->wingMaterials = parts.wingMaterials;
-  player->wing1 = parts.backWing;
-  player->wing2 = parts.frontWing;
-  player->smoke = parts.smoke;
-  player->sparks = parts.sparks;
-  player->fire = parts.fire;
-  player->changeColor = parts.changeColor;
+  WireBirdParts(*player, parts);
   player->audio_flap = &AudioClips::Get("flap");
   player->ChangeWingsColor();
   auto* skin = bird->AddComponent<Levels_PlayerSkin>();

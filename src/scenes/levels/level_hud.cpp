@@ -2,7 +2,6 @@
 // coins, with the level's name and target under the score.
 #include <string>
 
-#include "common/color_marks.h"
 #include "common/theme.h"
 #include "levels/levels_game_manager.h"
 #include "platform/core/engine.h"
@@ -31,6 +30,8 @@ constexpr Vec2 kCoinTextSize{420, 90};
 constexpr Vec2 kGoalPosition{0, -282};
 constexpr Vec2 kGoalSize{900, 60};
 constexpr int kGoalFontSize = 42;
+/// The combo lettering pops up under the goal line instead of over it.
+constexpr Vec2 kComboWordBelowGoal{kComboWordPosition.x, kComboWordPosition.y - 66};
 }  // namespace
 
 void BuildLevelHud(Engine& engine, Transform& canvas, Levels_GameManager& manager, const LevelLayout& level) {
@@ -44,17 +45,8 @@ void BuildLevelHud(Engine& engine, Transform& canvas, Levels_GameManager& manage
            "LEVEL " + std::to_string(level.id) + "  " + level.name + "  -  TARGET " + std::to_string(level.scoreToAchieve),
            {.fontSize = kGoalFontSize, .color = theme.textDim});
 
-  Image* badge = AddImage(root, "circleMultiplierUI", At(kTop, kBadgePosition, kBadgeSize), "art/ui/multiplier_badge.svg",
-                          theme.accent, {});
-  AddLabel(badge->transform(), "Points", Stretched(), "X2", {.fontSize = kBadgeFontSize});
-  play_scene::AddPop(badge->gameObject(), "PlayCircleAnim", 1.35f);
-  badge->gameObject().SetActive(false);
-  manager.circleMultiplierUI = &badge->gameObject();
-
-  Image* swatch = AddImage(root, "colorInfo", At(kTopLeft, kColorInfoPosition, Square(kColorInfoSize)),
-                           "art/ui/color_indicator.svg", theme.Of(level.startColor));
-  AddImage(swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(level.startColor));
-  manager.colorInfo = swatch;
+  manager.circleMultiplierUI = play_scene::AddMultiplierBadge(root);
+  manager.colorInfo = play_scene::AddColorSwatch(root, level.startColor);
 
   AddImage(root, "CoinIcon", At(kTopRight, kCoinIconPosition, Square(kCoinIconSide)), "art/ui/icon_coin.svg");
   Transform& coins = CreateUIObject(engine, "Currency", root, At(kTopRight, kCoinsOrigin, {}))->transform();
@@ -68,7 +60,7 @@ void BuildLevelHud(Engine& engine, Transform& canvas, Levels_GameManager& manage
                                                     if (gm) gm->PauseGame();
                                                   }});
 
-  Image* word = AddImage(root, "onFireTextImage", At(kTop, kComboWordPosition, kComboWordSize), "art/ui/button_pill.svg",
+  Image* word = AddImage(root, "onFireTextImage", At(kTop, kComboWordBelowGoal, kComboWordSize), "art/ui/button_pill.svg",
                          theme.accent, {});
   AddLabel(word->transform(), "Word", Stretched(), "ON FIRE!", {.fontSize = kComboWordFontSize});
   word->gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/theme.h"
+#include "menus/ui_manager_in_game.h"
 #include "levels/levels_finish_line.h"
 #include "levels/levels_game_manager.h"
 #include "platform/core/engine.h"
@@ -11,8 +12,10 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/kit/layout.h"
+#include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/levels/level_parts.h"
+#include "scenes/menu/sound_controls.h"
 #include "scenes/play/play_tuning.h"
 
 namespace plumora::level_scene {
@@ -30,16 +33,27 @@ std::function<void()> Call(T& target) {
   };
 }
 
-/// The three ways out of a stopped level, in a row of round buttons at height `y`.
-void AddLeaveButtons(Transform& panel, Levels_GameManager& manager, float y) {
+/// The three ways out of a stopped level.
+struct LeaveButtons {
+  Button* selector;
+  Button* replay;
+};
+
+/// The ways out in a row of round buttons at height `y`.
+LeaveButtons AddLeaveButtons(Transform& panel, Levels_GameManager& manager, float y) {
   const Theme& theme = GetTheme();
   const Vec2 side = Square(theme.sizes.roundButton);
   AddRoundButton(panel, {.name = "GoToMainMenu", .place = At(kCentre, {-252, y}, side), .icon = "art/ui/icon_home.svg",
                          .onClick = Call<&Levels_GameManager::GoToMainMenu>(manager)});
-  AddRoundButton(panel, {.name = "GoToLevelSelector", .place = At(kCentre, {0, y}, side), .icon = "art/ui/icon_levels.svg",
-                         .onClick = Call<&Levels_GameManager::GoToLevelSelector>(manager)});
-  AddRoundButton(panel, {.name = "ReplayLevel", .place = At(kCentre, {252, y}, side), .icon = "art/ui/icon_replay.svg",
-                         .face = theme.success, .onClick = Call<&Levels_GameManager::ReplayLevel>(manager)});
+  return {AddRoundButton(panel, {.name = "GoToLevelSelector", .place = At(kCentre, {0, y}, side), .icon = "art/ui/icon_levels.svg",
+                                 .onClick = Call<&Levels_GameManager::GoToLevelSelector>(manager)}),
+          AddRoundButton(panel, {.name = "ReplayLevel", .place = At(kCentre, {252, y}, side), .icon = "art/ui/icon_replay.svg",
+                                 .face = theme.success, .onClick = Call<&Levels_GameManager::ReplayLevel>(manager)})};
+}
+
+/// The keys of a panel over those of the panels before it.
+void Bind(ScreenKeys& keys, GameObject* panel, Button* back, Button* confirm) {
+  keys.bindings.insert(keys.bindings.begin(), {.when = panel, .back = back, .confirm = confirm});
 }
 
 /// A panel's score and coin rows; returns the score text and fills the coin row's parts.
@@ -65,7 +79,7 @@ GameObject* AddDoubleCoinButton(Transform& panel, std::function<void()> onClick)
 }
 
 /// The revive offer is the countdown bar's own object: a panel that carries the slider.
-void BuildReviveOffer(Engine& engine, Transform& root, Levels_GameManager& manager) {
+void BuildReviveOffer(Engine& engine, Transform& root, Levels_GameManager& manager, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   GameObject* panel = AddPanel(root, {.name = "reviveSlider", .title = "CONTINUE?"});
   Transform& p = panel->transform();
@@ -76,15 +90,16 @@ void BuildReviveOffer(Engine& engine, Transform& root, Levels_GameManager& manag
   Image* fill = AddImage(area->transform(), "Fill", {.sizeDelta = {0, 0}}, "art/ui/slider_fill.svg", theme.accent, {.sliceBorder = 20});
   manager.reviveSlider = panel->AddComponent<Slider>(
       SliderDef{.selectable = {.interactable = false}, .fillRect = &fill->rectTransform()});
-  AddPillButton(p, {.name = "ReviveButtonPressed", .place = At(kCentre, {0, -198}, theme.sizes.pillButton), .caption = "REVIVE",
+  Button* revive = AddPillButton(p, {.name = "ReviveButtonPressed", .place = At(kCentre, {0, -198}, theme.sizes.pillButton), .caption = "REVIVE",
                     .icon = "art/ui/icon_video.svg", .face = theme.success,
                     .onClick = Call<&Levels_GameManager::ReviveButtonPressed>(manager)});
-  AddPillButton(p, {.name = "SkipReviveButtonPressed", .place = At(kCentre, {0, -378}, theme.sizes.pillButton),
-                    .caption = "NO THANKS", .face = theme.secondary,
-                    .onClick = Call<&Levels_GameManager::SkipReviveButtonPressed>(manager)});
+  Button* skip = AddPillButton(p, {.name = "SkipReviveButtonPressed", .place = At(kCentre, {0, -378}, theme.sizes.pillButton),
+                                   .caption = "NO THANKS", .face = theme.secondary,
+                                   .onClick = Call<&Levels_GameManager::SkipReviveButtonPressed>(manager)});
+  Bind(keys, panel, skip, revive);
 }
 
-void BuildGameOverPanel(Transform& root, Levels_GameManager& manager) {
+void BuildGameOverPanel(Transform& root, Levels_GameManager& manager, ScreenKeys& keys) {
   GameObject* panel = AddPanel(root, {.name = "gameOverPanel", .title = "LEVEL FAILED"});
   Transform& p = panel->transform();
   Ref<Text> coins;
@@ -93,24 +108,27 @@ void BuildGameOverPanel(Transform& root, Levels_GameManager& manager) {
   manager.newCollectedCoin_Ref = coins;
   manager.normalCoinObject = row;
   manager.doubleCoinVideoButton = AddDoubleCoinButton(p, Call<&Levels_GameManager::DoubleCoinButtonPressed>(manager));
-  AddLeaveButtons(p, manager, -270);
+  const LeaveButtons leave = AddLeaveButtons(p, manager, -270);
   manager.gameOverPanel = panel;
+  Bind(keys, panel, leave.selector, leave.replay);
 }
 
-void BuildPausePanel(Engine& engine, Transform& root, Levels_GameManager& manager) {
+/// The pause panel holds the play settings, music, sound and vibration, as the run's does.
+void BuildPausePanel(Transform& root, Levels_GameManager& manager, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .title = "PAUSED"});
+  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .place = At(kCentre, {}, kPausePanelSize), .title = "PAUSED",
+                                      .titlePlace = At(kTop, {0, -126}, {kPausePanelSize.x, 132}), .sliceBorder = 64});
   Transform& p = panel->transform();
-  AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, 150}, theme.sizes.pillButton), .caption = "RESUME",
-                    .icon = "art/ui/icon_resume.svg", .face = theme.success,
-                    .onClick = Call<&Levels_GameManager::PauseGame>(manager)});
-  // The in-game settings (music, sound, vibration) go here, between resuming and leaving.
-  CreateUIObject(engine, "inGameSettings", p, At(kCentre, {0, -40}, {780, 180}));
-  AddLeaveButtons(p, manager, -270);
+  menu_scene::AddSoundControls(p, *panel->AddComponent<UIManagerInGame>(), 230);
+  Button* resume = AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, -175}, theme.sizes.pillButton),
+                                     .caption = "RESUME", .icon = "art/ui/icon_resume.svg", .face = theme.success,
+                                     .fontSize = 54, .onClick = Call<&Levels_GameManager::PauseGame>(manager)});
+  AddLeaveButtons(p, manager, -420);
   manager.pause_Panel = panel;
+  Bind(keys, panel, resume, resume);
 }
 
-void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish) {
+void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   GameObject* panel = AddPanel(root, {.name = "completedPanel", .title = "WELL DONE!"});
   Transform& p = panel->transform();
@@ -124,6 +142,7 @@ void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish) {
   finish.okButton = AddPillButton(p, {.name = "okButton", .place = At(kCentre, {0, -300}, theme.sizes.pillButton),
                                       .caption = "OK", .icon = "art/ui/icon_check.svg", .face = theme.success});
   finish.completedPanel = panel;
+  Bind(keys, panel, finish.okButton.Get(), finish.okButton.Get());
 }
 
 }  // namespace
@@ -133,10 +152,13 @@ void BuildLevelPanels(Engine& engine, Transform& canvas, Levels_GameManager& man
   GameObject* dim = CreateUIObject(engine, "blackBackgroungd", root, Stretched());
   manager.blackBackgroungd = dim->AddComponent<Image>(ImageDef{.graphic = {.color = GetTheme().dim, .blocksGameInput = true}});
   dim->SetActive(false);
-  BuildReviveOffer(engine, root, manager);
-  BuildGameOverPanel(root, manager);
-  BuildPausePanel(engine, root, manager);
-  BuildCompletedPanel(root, finish);
+  // Escape pauses the level; the panels' keys lie over that.
+  auto* keys = root.gameObject().AddComponent<ScreenKeys>();
+  keys->bindings.push_back({.back = manager.pausePlayButton});
+  BuildReviveOffer(engine, root, manager, *keys);
+  BuildGameOverPanel(root, manager, *keys);
+  BuildPausePanel(root, manager, *keys);
+  BuildCompletedPanel(root, finish, *keys);
 }
 
 }  // namespace plumora::level_scene

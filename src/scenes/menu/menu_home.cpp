@@ -4,7 +4,6 @@
 
 #include "common/bird_look.h"
 #include "common/color_marks.h"
-#include "common/scene_names.h"
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_objects.h"
+#include "scenes/kit/bird_picture.h"
 #include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widget_follower.h"
 #include "scenes/kit/widgets.h"
@@ -34,8 +34,6 @@ namespace {
 constexpr int kHighscoreFontSize = 50;
 /// The bird picture's side: a skin's body picture, as big as the screen makes it read well.
 constexpr float kBirdSide = 300;
-/// Canvas units per world unit of the bird's look (its body picture is 0.8 units).
-constexpr float kBirdScale = kBirdSide / kBirdSpriteSize;
 
 /// A looping tween that plays forever on real time.
 void AddLoop(GameObject& object, AnimatedProperty property, AnimValue rest, AnimValue peak, float seconds) {
@@ -103,25 +101,14 @@ void AddTitle(Transform& root) {
   }
 }
 
-/// The bird of the menu, made of UI images as a bird picture is: the selected skin's
-/// dresser (`PlayerSkinHome`, which the skin shop brings) goes on `homeBird` and fills
-/// `completeBody`, `leftWing` and `rightWing`; until it does, the classic bird stands here.
+/// The bird of the menu, flying through a ring of its colour: the ring's back half behind
+/// it, the front half over it. The bird picture wears the selected skin.
 void AddHomeBird(Transform& root) {
   const Theme& theme = GetTheme();
   GameObject* bird = CreateUIObject(root.gameObject().GetEngine(), "homeBird", root, At(kTop, {0, -870}, Square(kBirdSide)));
-  // The bird flies through a ring of its colour: the ring's back half behind it, the front over it.
   const RectTransformDef ring = At(kCentre, {0, -70}, {540, 203});
   AddImage(bird->transform(), "RingBack", ring, "art/course/ring_back.svg", theme.Of(Colors::Pink));
-  auto wing = [&](const char* name, const WingPlacement& at) {
-    const float side = kWingSize * kBirdScale;
-    const Vec2 offset{at.offset.x * kBirdScale, at.offset.y * kBirdScale};
-    Image* image = AddImage(bird->transform(), name, At(kCentre, offset, Square(side)), kDefaultWingPicture,
-                            theme.Of(Colors::Pink));
-    image->transform().SetLocalRotation(at.rotation);
-  };
-  wing("leftWing", kBackWing);
-  AddImage(bird->transform(), "completeBody", Stretched(), kDefaultSkinPicture);
-  wing("rightWing", kFrontWing);
+  AddBirdPicture(bird->transform(), {.name = "birdPicture", .place = At(kCentre, {}, Square(kBirdSide)), .wings = theme.Of(Colors::Pink)});
   AddImage(bird->transform(), "RingFront", ring, "art/course/ring_front.svg", theme.Of(Colors::Pink));
   AddLoop(*bird, AnimatedProperty::LocalPosition, Vec3{0, -10, 0}, Vec3{0, 16, 0}, 2.4f);
 }
@@ -226,14 +213,6 @@ void BuildHome(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& key
   keys.bindings.push_back({.confirm = play});
 }
 
-void BuildCoinCounter(Transform& canvas, UIManager& ui) {
-  const Theme& theme = GetTheme();
-  GameObject* plate = &AddImage(canvas, "Coins", At(kTopRight, {-205, -115}, {330, 112}), "art/ui/button_pill.svg",
-                                theme.dim, {.sliceBorder = 56})
-                           ->gameObject();
-  ui.currencyText = AddCounter(plate->transform(), {.name = "Counter", .place = Stretched(), .textName = "currencyText",
-                                                    .iconSide = 80, .iconRight = true, .iconMargin = 18, .gap = 14,
-                                                    .style = {.fontSize = 56}});
-}
+void BuildCoinCounter(Transform& canvas, UIManager& ui) { ui.currencyText = AddCoinPlate(canvas, "currencyText"); }
 
 }  // namespace plumora::menu_scene

@@ -5,19 +5,17 @@
 #include "menus/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
-#include "platform/render/material.h"
-#include "platform/render/particle_system.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/spark_burst.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_objects.h"
 #include "progress/power_up.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/lists.h"
 #include "scenes/kit/screen_keys.h"
-#include "scenes/kit/widget_follower.h"
+#include "scenes/kit/spark_burst.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/menu/menu_parts.h"
 
@@ -79,29 +77,6 @@ void AddUpgradeSwell(GameObject& icon) {
       .AddTransition({.from = "Upgrade", .to = "Idle", .onClipEnd = true});
 }
 
-ParticleSystem* AddUpgradeSparks(Engine& engine, RectTransform& icon) {
-  const Theme& theme = GetTheme();
-  GameObject* sparks = engine.CreateObject("particleSystemUpgrade");
-  sparks->transform().SetPosition({0, 0, -1});
-  sparks->AddComponent<WidgetFollower>()->widget = &icon;
-  return sparks->AddComponent<ParticleSystem>(ParticleSystemDef{
-      .sprite = Sprite::Load("art/fx/spark.svg"),
-      .renderer = {.material = Material::Create({.name = "Upgrade", .blend = BlendMode::Additive}), .sortingLayer = 5},
-      .duration = 0.6f,
-      .looping = false,
-      .playOnAwake = false,
-      .startLifetime = {0.5f, 0.9f},
-      .startSpeed = {1.5f, 3},
-      .startSize = {0.12f, 0.24f},
-      .startColor = theme.spark,
-      .colorOverLifetime = Gradient({{0, Color{}}, {1, Color::Hex(0xFF8A3D, 0)}}),
-      .endSizeScale = 0.3f,
-      .shape = ParticleShape::Circle,
-      .shapeRadius = 0.3f,
-      .rateOverTime = 0,
-      .bursts = {{.time = 0, .count = 36}}});
-}
-
 void BuildDetail(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   const Dialog made =
@@ -120,7 +95,8 @@ void BuildDetail(Engine& engine, Transform& canvas, UIManager& ui, ScreenKeys& k
   AddUpgradeSwell(icon->gameObject());
   ui.upgradeIcon = icon;
   ui.powerUpUpgradeAnimator = icon->gameObject().GetComponent<Animator>();
-  ui.particleSystemUpgrade = AddUpgradeSparks(engine, icon->rectTransform());
+  ui.particleSystemUpgrade = AddSparkBurst(card, {.name = "particleSystemUpgrade", .place = TopLeft(50, 50, 170, 170),
+                                                  .count = 12, .reach = 200});
   ui.upgradeDescription = AddLabel(card, "upgradeDescription", TopLeft(250, 50, 560, 170), "",
                                    {.fontSize = 44, .alignment = TextAnchor::MiddleLeft, .wrap = true});
 

@@ -24,7 +24,7 @@ constexpr Vec2 kAnswer{400, 150};
 void BuildAskTutorial(Transform& canvas, UIManager& ui, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   const Dialog made = AddDialog(canvas, {.name = "askTutorialPanel", .card = At(kCentre, {}, {kCardWidth, 900}),
-                                         .title = "FIRST FLIGHT?", .closeName = "ShowAskTutorialPanel.false",
+                                         .title = "FIRST FLIGHT?", .titleSize = 80, .closeName = "ShowAskTutorialPanel.false",
                                          .onClose = Call<&UIManager::ShowAskTutorialPanel>(ui, false)});
   AddImage(*made.card, "Hand", At(kTop, {0, -330}, Square(200)), "art/ui/hand_tap.svg");
   AddBodyText(*made.card, "Question", At(kTop, {0, -540}, {820, 160}),
@@ -49,7 +49,8 @@ std::function<void()> Answer(ReviewReminder& reminder) {
 void BuildReview(Transform& canvas, ReviewReminder& reminder, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   const Dialog made = AddDialog(canvas, {.name = "reviewReminder_Panel", .card = At(kCentre, {}, {kCardWidth, 1060}),
-                                         .title = "ENJOYING PLUMORA?"});
+                                         .title = "ENJOYING PLUMORA?",
+                                         .titleSize = 72});
   for (int i = 0; i < 5; ++i) {
     AddImage(*made.card, "Star." + std::to_string(i), At(kTop, {-240 + 120.0f * static_cast<float>(i), -290}, Square(100)),
              "art/ui/icon_star.svg", theme.highlight);

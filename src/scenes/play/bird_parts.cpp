@@ -1,4 +1,3 @@
-#include <string>
 #include <utility>
 
 #include "common/bird_look.h"
@@ -11,7 +10,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "progress/main_game_manager.h"
 #include "run/wings.h"
 #include "scenes/play/play_parts.h"
 #include "scenes/play/play_tuning.h"
@@ -22,17 +20,7 @@ using namespace play_tuning;
 
 namespace {
 
-/// The selected skin's body and wing pictures (the classic bird without a progress store).
-std::pair<std::string, std::string> SkinPictures() {
-  const MainGameManager* store = MainGameManager::instance.Get();
-  if (store == nullptr) return {kDefaultSkinPicture, kDefaultWingPicture};
-  const int selected = store->selectedSkin;
-  if (selected < 0 || static_cast<std::size_t>(selected) >= store->skins.size()) return {kDefaultSkinPicture, kDefaultWingPicture};
-  const Skin& skin = store->skins[static_cast<std::size_t>(selected)];
-  return {skin.complete.empty() ? kDefaultSkinPicture : skin.complete, skin.wings.empty() ? kDefaultWingPicture : skin.wings};
-}
-
-SpriteRenderer* AddWing(GameObject& bird, const char* name, const WingPlacement& at, const std::string& sprite,
+SpriteRenderer* AddWing(GameObject& bird, const char* name, const WingPlacement& at, const char* sprite,
                         const std::shared_ptr<Material>& material) {
   GameObject* wing = bird.GetEngine().CreateObject(name, &bird.transform());
   wing->SetTag("Wings");
@@ -76,16 +64,15 @@ BirdParts BuildBirdParts(GameObject& bird) {
   std::array<std::shared_ptr<Material>, kColorCount> wingMaterials;
   for (int c = 0; c < kColorCount; ++c) wingMaterials[static_cast<std::size_t>(c)] = ColorMaterial(c, "wing");
   const auto start = static_cast<std::size_t>(kStartColor);
-  const auto [body, wing] = SkinPictures();
 
+  // The classic bird: each mode's dresser puts the selected skin on when the bird is created.
   BirdParts parts;
-  SpriteRenderer* backWing = AddWing(bird, "WingBack", kBackWing, wing, wingMaterials[start]);
+  SpriteRenderer* backWing = AddWing(bird, "WingBack", kBackWing, kDefaultWingPicture, wingMaterials[start]);
   GameObject* bodyObject = engine.CreateObject("Body", &bird.transform());
   parts.body = bodyObject->AddComponent<SpriteRenderer>(SpriteRendererDef{
-      .sprite = Sprite::Load(body), .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = 1},
+      .sprite = Sprite::Load(kDefaultSkinPicture), .renderer = {.sortingLayer = kBirdSorting, .orderInLayer = 1},
       .size = Vec2{kBirdSpriteSize, kBirdSpriteSize}});
-  SpriteRenderer* frontWing =
-      AddWing(bird, "WingFront", kFrontWing, wing, wingMaterials[start]);
+  SpriteRenderer* frontWing = AddWing(bird, "WingFront", kFrontWing, kDefaultWingPicture, wingMaterials[start]);
 
   ParticleSystem* smoke = AddTrailEffect(
       bird, "Smoke",

@@ -15,9 +15,11 @@ namespace plumora {
 
 class Engine;
 class GameObject;
+class Image;
 class Materials;
 class ParticleSystem;
 class SpriteRenderer;
+class Transform;
 
 namespace play_scene {
 
@@ -47,9 +49,25 @@ struct BirdParts {
   ParticleSystem* changeColor = nullptr;
 };
 /// Makes `bird` the bird: tag "Player", the bird's layer and start, a dynamic body and its
-/// round collider, an animator, the selected skin's body between two wings tagged "Wings"
+/// round collider, an animator, the classic bird's body between two wings tagged "Wings"
 /// (with their Wings behaviours) in the start colour, and its effects.
 BirdParts BuildBirdParts(GameObject& bird);
+/// Hands the parts to a mode's bird controller, whose fields are named alike in both modes.
+template <typename Bird>
+void WireBirdParts(Bird& bird, const BirdParts& parts) {
+  bird.wingMaterials = parts.wingMaterials;
+  bird.wing1 = parts.backWing;
+  bird.wing2 = parts.frontWing;
+  bird.smoke = parts.smoke;
+  bird.sparks = parts.sparks;
+  bird.fire = parts.fire;
+  bird.changeColor = parts.changeColor;
+}
+
+/// The HUD's multiplier badge ("X2", popping on "PlayCircleAnim"), hidden until a combo.
+GameObject* AddMultiplierBadge(Transform& hud);
+/// The HUD's swatch of the bird's colour with its shape mark, popping on "ColorChange".
+Image* AddColorSwatch(Transform& hud, Colors color);
 
 /// The pictures of a hoop.
 struct HoopArt {

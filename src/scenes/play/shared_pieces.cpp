@@ -1,12 +1,16 @@
 #include <string>
 
+#include "common/color_marks.h"
 #include "common/theme.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_objects.h"
 #include "run/materials.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/play/play_parts.h"
 #include "scenes/play/play_tuning.h"
 
@@ -54,6 +58,23 @@ void AddPop(GameObject& object, const char* trigger, float peak) {
       .AddState({.name = "Pop", .clip = pop})
       .AddTransition({.to = "Pop", .trigger = trigger})
       .AddTransition({.from = "Pop", .to = "Idle", .onClipEnd = true});
+}
+
+GameObject* AddMultiplierBadge(Transform& hud) {
+  Image* badge = kit::AddImage(hud, "circleMultiplierUI", kit::At(kit::kTop, kBadgePosition, kBadgeSize),
+                               "art/ui/multiplier_badge.svg", GetTheme().accent, {});
+  kit::AddLabel(badge->transform(), "Points", Stretched(), "X2", {.fontSize = kBadgeFontSize});
+  AddPop(badge->gameObject(), "PlayCircleAnim", 1.35f);
+  badge->gameObject().SetActive(false);
+  return &badge->gameObject();
+}
+
+Image* AddColorSwatch(Transform& hud, Colors color) {
+  Image* swatch = kit::AddImage(hud, "colorInfo", kit::At(kit::kTopLeft, kColorInfoPosition, kit::Square(kColorInfoSize)),
+                                "art/ui/color_indicator.svg", GetTheme().Of(color));
+  kit::AddImage(swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(color));
+  AddPop(swatch->gameObject(), "ColorChange", 1.3f);
+  return swatch;
 }
 
 }  // namespace plumora::play_scene
