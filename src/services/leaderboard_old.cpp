@@ -27,10 +27,15 @@ namespace {
 
 using namespace scoreboard;
 
-ScoreValues StoredValues() {
-  return {.score = StoredSettings::Get(keys::Highscore),
-          .gold = StoredSettings::Get(keys::currency),
-          .skin = StoredSettings::Get(keys::selectedSkin)};
+// What the board is sent: the best score, the coins and the skin, as stored.
+struct Progress {
+  int score;
+  int gold;
+  int skin;
+};
+Progress StoredProgress() {
+  return {StoredSettings::Get(keys::Highscore), StoredSettings::Get(keys::currency),
+          StoredSettings::Get(keys::selectedSkin)};
 }
 
 // The board's settings for this visit; a configuration file that cannot be used is reported
@@ -68,9 +73,8 @@ void LeaderboardOld::Start() {
   }
   SetActive(setUpName_panel, false);
   ID = StoredSettings::Get(keys::ID);
-  const ScoreValues values = StoredValues();
-  StartRoutine(UpdatePlayerEntry(static_cast<int>(values.score), static_cast<int>(values.gold),
-                                 static_cast<int>(values.skin)));
+  const Progress progress = StoredProgress();
+  StartRoutine(UpdatePlayerEntry(progress.score, progress.gold, progress.skin));
 }
 
 void LeaderboardOld::DisplayCurrency(int val) { SetText(currencyText, std::to_string(val)); }
@@ -85,8 +89,8 @@ void LeaderboardOld::ChooseName() {
   }
   // What the board would refuse anyway is refused here, where the player can mend it.
   if (const std::string_view why = board_texts::NameWarning(CheckBoardName(name)); !why.empty()) return Warn(why);
-  const ScoreValues values = StoredValues();
-  StartRoutine(Upload(name, static_cast<int>(values.score), static_cast<int>(values.gold), static_cast<int>(values.skin)));
+  const Progress progress = StoredProgress();
+  StartRoutine(Upload(name, progress.score, progress.gold, progress.skin));
   SetActive(setUpName_panel, false);
 }
 

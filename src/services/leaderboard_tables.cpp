@@ -33,6 +33,17 @@ Text* CellText(GameObject& row, int index) {
   return row.transform().Child(index).gameObject().GetComponentInChildren<Text>(true);
 }
 
+// Takes away the rows a table shows: a second upload in one visit (after a failed one) builds
+// the tables again.
+void ClearRows(RectTransform& root) {
+  Engine& engine = root.gameObject().GetEngine();
+  for (int i = 0; i < root.transform().ChildCount(); ++i) {
+    GameObject& row = root.transform().Child(i).gameObject();
+    row.SetActive(false);
+    engine.Destroy(&row);
+  }
+}
+
 void SetCell(GameObject& row, int index, std::string_view text) {
   if (Text* cell = CellText(row, index)) cell->SetText(board_texts::Printable(text, board_texts::kCellBytes));
 }
@@ -70,6 +81,7 @@ void LeaderboardOld::FillRow(RectTransform& root, const TableRow& row) {
 void LeaderboardOld::DisplayTop10(std::string_view text) {
   RectTransform* root = displayTop10_root.Get();
   if (root == nullptr || !displayRow_template.IsSet()) return;
+  ClearRows(*root);
   constexpr auto kMost = static_cast<std::size_t>(kMaxTopRows);
   const std::vector<TableRow> rows = TopTable(text, ID, kMost + 1);
   if (rows.size() > kMost) Log::Warning("scoreboard: the top list holds more than ", kMost, " entries; showing the first ", kMost);
@@ -82,6 +94,7 @@ void LeaderboardOld::DisplayTop10(std::string_view text) {
 void LeaderboardOld::DisplayPlayerPosition(std::string_view text) {
   RectTransform* root = displayPlayerPosition_root.Get();
   if (root == nullptr || !displayRow_template.IsSet()) return;
+  ClearRows(*root);
   const PlayerWindow window = WindowAroundPlayer(text, ID);
   if (!window.found) {
     Log::Info("ERROR: No ID found in database for ID: ", ID);

@@ -148,18 +148,24 @@ void PointAt(const std::filesystem::path& dataDir, const std::string& baseUrl) {
 
 TEST_F(LeaderboardScene, AFailedUploadKeepsNothingAndAsksForTheNameAgain) {
   const std::string nobody = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/leaderboards_database/";
+  const std::string list = "3|Moth|5|0|0+8|Kiwi|0|0|0+";
+  board_.Answer(kAll, {.body = list});
+  board_.Answer(kTop, {.body = list});
+  const char* badly = "The score board is not answering properly";
   const struct {
     const char* what;
     ScriptedAnswer answer;
     const char* warning;
     const char* logged;
+    /// The status line; none when the board answered (only not with an ID).
+    const char* status = nullptr;
     bool unreachable = false;
   } cases[] = {
-      {"no board", {}, "no connection: try again", nullptr, true},
+      {"no board", {}, "no connection: try again", nullptr, "Can't reach the score board right now", true},
       {"no number", {.body = "hash?"}, "not saved: try again", "String could not be parsed."},
       {"an ID past an int", {.body = "99999999999"}, "not saved: try again", "String could not be parsed."},
-      {"refused name", {.status = 400, .body = "name"}, "not accepted: try another name", "www.error: HTTP 400 name"},
-      {"board failing", {.status = 503, .body = "unavailable"}, "not saved: try again", "www.error: HTTP 503 unavailable"},
+      {"board failing", {.status = 503, .body = "unavailable"}, "not saved: try again", "www.error: HTTP 503 unavailable", badly},
+      {"refused name", {.status = 400, .body = "name"}, "not accepted: try another name", "www.error: HTTP 400 name", badly},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,8 +178,11 @@ TEST_F(LeaderboardScene, AFailedUploadKeepsNothingAndAsksForTheNameAgain) {
     if (c.logged != nullptr) {
       EXPECT_TRUE(Log::Contains(LogLevel::Info, c.logged)) << WholeLog();
     }
-    EXPECT_EQ(Widget("statusLine")["text"],
-              c.unreachable ? "Can't reach the score board right now" : "The score board is not answering properly");
+    if (c.status != nullptr) {
+      EXPECT_EQ(Widget("statusLine")["text"], c.status);
+    } else {
+      EXPECT_TRUE(Widget("statusLine").is_null());
+    }
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "IDFetched() call, ID is: -1"));
     EXPECT_EQ(StoredSettings::Get(keys::DatabaseSetName), -1) << "the next visit asks for the name again";
     EXPECT_EQ(StoredSettings::Get(keys::ID), -1);
@@ -182,12 +191,16 @@ TEST_F(LeaderboardScene, AFailedUploadKeepsNothingAndAsksForTheNameAgain) {
     EXPECT_EQ(Widget("player_name")["text"], "Kiwi") << "the name is kept for another try";
   }
 
-  // The same visit's second try goes through.
+  // The same visit's second try goes through, and the tables are built anew, not twice.
+  ASSERT_EQ(Names("displayTop10_root"), (std::vector<std::string>{"Moth", "Kiwi"}));
   board_.Answer(kUpload, {.body = "8"});
   ASSERT_TRUE(Click("ChooseName"));
   ASSERT_TRUE(RunUntilAnswered());
+  Frames();
   EXPECT_EQ(StoredSettings::Get(keys::ID), 8);
   EXPECT_EQ(StoredSettings::Get(keys::DatabaseSetName), 1);
+  EXPECT_EQ(Names("displayTop10_root"), (std::vector<std::string>{"Moth", "Kiwi"}));
+  EXPECT_NEAR(Widget("displayPlayerPosition_root/displayRow_template.1")["color"][3].get<double>(), 0.7, 1e-3);
 }
 
 TEST_F(LeaderboardScene, ALaterVisitUpdatesTheStoredEntryAndShowsTheWindowAroundIt) {

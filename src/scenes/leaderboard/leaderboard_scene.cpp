@@ -10,12 +10,12 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/ui_objects.h"
+#include "scenes/kit/backdrop.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/screen_keys.h"
 #include "scenes/kit/spinner.h"
 #include "scenes/kit/widgets.h"
-#include "scenes/play/play_parts.h"
 #include "services/leaderboard_old.h"
 
 namespace plumora {
@@ -29,9 +29,9 @@ using namespace kit;
 constexpr float kRowWidth = 960;
 constexpr float kRowHeight = 72;
 constexpr float kTableWidth = 1000;
-constexpr float kTopTableTop = 318;
+constexpr float kTopTableTop = 400;
 constexpr float kTopTableHeight = 800;
-constexpr float kAroundTableTop = 1250;
+constexpr float kAroundTableTop = 1310;
 constexpr float kAroundTableHeight = 560;
 constexpr float kHeaderDrop = 62;
 constexpr int kRowFont = 40;
@@ -122,7 +122,7 @@ NamePanel BuildNamePanel(Transform& canvas, LeaderboardOld& board) {
 void BuildLeaderboard(Engine& engine) {
   Engine::BuildScope build(engine);
   EnsurePersistentManagers(engine);
-  play_scene::BuildPlayCamera(engine);
+  BuildBackdrop(engine);
   const Theme& theme = GetTheme();
   Transform& canvas = BuildCanvas(engine);
   auto* board = engine.CreateObject("Leaderboard")->AddComponent<LeaderboardOld>();
@@ -144,17 +144,13 @@ void BuildLeaderboard(Engine& engine) {
   status->gameObject().SetActive(false);
   board->statusLine = status;
 
-  AddLabel(canvas, "Title", At(kTop, {0, -150}, {800, 132}), "SCORES", {.fontSize = theme.fonts.title, .color = theme.highlight});
-  Button* back = AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {96, -96}, Square(132)),
+  AddLabel(canvas, "Title", At(kTop, {0, -250}, {900, 120}), "SCORES", {.fontSize = theme.fonts.title});
+  // Where the menu has its settings, as on the other screens off the menu.
+  Button* back = AddRoundButton(canvas, {.name = "GoToMainMenu", .place = At(kTopLeft, {115, -115}, Square(150)),
                                          .icon = "art/ui/icon_arrow_left.svg", .onClick = [b = Ref<LeaderboardOld>(board)] {
                                            if (b) b->GoToMainMenu();
                                          }});
-  board->currencyText = AddCounter(canvas, {.name = "Currency",
-                                            .place = {.anchorMin = kTopRight, .anchorMax = kTopRight, .pivot = {1, 0.5f},
-                                                      .anchoredPosition = {-45, -96}, .sizeDelta = {573, 90}},
-                                            .textName = "currencyText",
-                                            .iconRight = true,
-                                            .style = {.fontSize = 60}});
+  board->currencyText = AddCoinPlate(canvas, "currencyText");
   keys->bindings = {{.when = name.panel, .back = back, .confirm = name.confirm}, {.back = back}};
 }
 
