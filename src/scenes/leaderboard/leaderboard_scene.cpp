@@ -69,7 +69,7 @@ RectTransform* AddTable(Engine& engine, Transform& canvas, const char* name, std
   AddLabel(canvas, std::string(name) + "Title", TopLeft(60, top - kHeaderDrop - 30, 600, 60), title,
            {.fontSize = theme.fonts.caption + 4, .alignment = TextAnchor::MiddleLeft, .color = theme.textDim});
   GameObject* view = CreateUIObject(engine, std::string(name) + "View", canvas,
-                                    TopLeft((1080 - kTableWidth) / 2, top, kTableWidth, height));
+                                    TopLeft((kCanvasReference.x - kTableWidth) / 2, top, kTableWidth, height));
   GameObject* content = CreateUIObject(engine, name, view->transform(),
                                        {.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = {0.5f, 1},
                                         .sizeDelta = {0, height}});
