@@ -11,7 +11,7 @@
 #include "platform/input/live_input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
-#include "platform/native/share_sheet.h"
+#include "platform/native/local_native_services.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
@@ -23,6 +23,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/native_views/native_views.h"
 #include "services/scoreboard_config.h"
 #include "sounds/game_sounds.h"
 
@@ -61,8 +62,10 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
   engine.AddModule<PhysicsWorld>();
   engine.AddModule<Audio>(SoundFor(options));
-  // The desktop's share sheet: it keeps the shared picture and text in the data directory.
-  engine.AddModule<ShareSheet>();
+  // The desktop's game services: a local player, scores in the settings' database, the
+  // game's own views, and a share sheet that keeps the shared picture in the data directory.
+  engine.AddModule<LocalNativeServices>(LocalNativeServicesDef{
+      .online = options.nativeOnline, .settings = LoadNativeServicesSettings(), .views = GameNativeViews()});
   // The score board's requests, driven at each frame's start without waiting on the network.
   engine.AddModule<HttpClient>();
   if (options.scoreboard) engine.AddModule<ScoreboardAddress>(*options.scoreboard);

@@ -9,7 +9,7 @@ namespace plumora {
 class Engine;
 
 /// Adds the modules a run needs, in frame order (script actions, the autopilot, input,
-/// physics, sound, the share sheet, HTTP, drawing): live ones for a windowed game, scripted and off-screen ones
+/// physics, sound, the game services, HTTP, drawing): live ones for a windowed game, scripted and off-screen ones
 /// for a headless run. InputActions is always there, for scripts and tests.
 void AddFrontEndModules(Engine& engine, const Options& options);
 

@@ -124,6 +124,9 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
   app.add_flag("--stats", o.stats, "Add the longest frame's wall time to the JSON line");
   app.add_flag("--realtime", o.realtime, "Run headless frames no faster than --fps, as on a screen");
+  std::string native = "online";
+  app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
+      ->check(CLI::IsMember({"online", "offline"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -131,6 +134,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   } catch (const CLI::ParseError& e) {
     return CommandLineExit{kUsageError, "plumora: " + OneLine(e.what()) + " (see --help)"};
   }
+  o.nativeOnline = native == "online";
   if (auto problem = Check(o)) return CommandLineExit{kUsageError, "plumora: " + *problem};
   return o;
 }

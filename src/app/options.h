@@ -35,6 +35,9 @@ struct Options {
   /// Headless frames come no faster than `fps`, as a screen's do: for runs that wait on the
   /// world outside (the online score board), so a script's waits are waits in real time.
   bool realtime = false;
+  /// Whether the game services can be reached (--native online|offline): offline, signing in
+  /// fails.
+  bool nativeOnline = true;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

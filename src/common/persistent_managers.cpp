@@ -10,6 +10,8 @@
 #include "progress/main_game_manager.h"
 #include "progress/power_ups_manager.h"
 #include "progress/user_statistics.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -79,10 +81,17 @@ void EnsurePersistentManagers(Engine& engine) {
     powerUps->dontDestroyBetweenScenes = true;
     powerUps->powerUpSprites = LoadPowerUpSprites();
   }
+  // Those below are wired before their creation, which moves them out of the scene.
+  Engine::BuildScope build(engine);
   if (UserStatistics::RegisteredInstance() == nullptr) {
-    // Wired before its creation, which moves it out of the scene.
-    Engine::BuildScope build(engine);
     engine.CreateObject("UserStatistics")->AddComponent<UserStatistics>()->dontDestroyBetweenScenes = true;
+  }
+  // The game services' managers: the sign-in at start, then the achievement list.
+  if (LeaderBoardManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("LeaderBoardManager")->AddComponent<LeaderBoardManager>()->dontDestroyBetweenScenes = true;
+  }
+  if (AchievementsManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("AchievementsManager")->AddComponent<AchievementsManager>()->dontDestroyBetweenScenes = true;
   }
 }
 

@@ -12,16 +12,18 @@ std::string Share::ShareText() {
 }
 
 void Share::ShareScreenShotUsingShareSheet() {
-  ShareSheet* sheet = ShareSheet::Current();
-  if (sheet == nullptr) {
+  NativeServices* services = NativeServices::Current();
+  if (services == nullptr) {
     Log::Error("Share: this game has no share sheet");
     FinishedSharing(ShareResult::Failed);
     return;
   }
-  sheet->Show({.text = ShareText(), .screenshot = true, .popoverPosition = Input::PrimaryPosition()},
-              [self = Ref<Share>(this)](ShareResult result) {
-                if (Share* live = self.Get()) live->FinishedSharing(result);
-              });
+  ShareContent sheet{.text = ShareText()};
+  sheet.screenshot = true;
+  sheet.popoverPosition = Input::PrimaryPosition();
+  services->ShowShareSheet(std::move(sheet), [self = Ref<Share>(this)](ShareResult result) {
+    if (Share* live = self.Get()) live->FinishedSharing(result);
+  });
 }
 
 void Share::ShareScreenShot() { ShareScreenShotUsingShareSheet(); }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/singleton.h"
-#include "platform/native/share_sheet.h"
+#include "platform/native/native_services.h"
 
 namespace plumora {
 

@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
+#include "services/achievements_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -176,6 +177,7 @@ void SkinShop::FinalizePurchase(int cost, int clickedSkinID, GameObject& skinBut
   if (Music* music = Music::instance.Get()) music->PlayGenericSound(music->buyBird_Sfx, {0, 0, 0});
   ++unlockedSkinsCounter;
   ShowCounter();
+  AchievementsManager::ReportGroup(EAchievements::Skin1, 1, false);
 }
 
 void SkinShop::ChangeSelectedSkin(int newSkinID, GameObject& newSelectedSkin) {

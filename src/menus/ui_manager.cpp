@@ -15,6 +15,8 @@
 #include "platform/time/clock.h"
 #include "platform/ui/text.h"
 #include "progress/main_game_manager.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -135,14 +137,9 @@ void UIManager::OnDisableAboutClicked() { ShowWithSound(aboutPanel, false); }
 void UIManager::OnEnableContactClicked() { ShowWithSound(contactPanel, true); }
 void UIManager::OnDisableContactClicked() { ShowWithSound(contactPanel, false); }
 
-// The native game services come with a later part of the game; until then the buttons say so.
-void UIManager::ShowLeaderboard() {
-  Log::Warning("UIManager: no native leaderboard service yet; the leaderboard \"HighScore\" cannot be shown");
-}
+void UIManager::ShowLeaderboard() { LeaderBoardManager::Instance()->ShowLeaderBoard(static_cast<int>(ELeaderboards::Highscore)); }
 
-void UIManager::ShowAchievements() {
-  Log::Warning("UIManager: no native achievements service yet; the achievements cannot be shown");
-}
+void UIManager::ShowAchievements() { AchievementsManager::Instance()->ShowAchievementsUI(); }
 
 void UIManager::PlaySceneMusic() {
   if (Music* music = Music::instance.Get()) music->PlayMenuMusic();

@@ -10,6 +10,7 @@
 #include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "progress/power_up_file.h"
+#include "services/achievements_manager.h"
 
 namespace plumora {
 namespace {
@@ -89,8 +90,7 @@ bool PowerUpsManager::UpgradePowerUp(int idx) {
     --powerUp.currentLevel;
     return false;
   }
-  // The achievement steps for bought upgrades are reported here once the achievements
-  // tracker exists.
+  AchievementsManager::ReportGroup(EAchievements::PowerUp1, 1, false);
   return true;
 }
 

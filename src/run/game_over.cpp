@@ -22,6 +22,8 @@
 #include "common/scene_refs.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -103,6 +105,7 @@ void GameManager::SkipReviveButtonPressed() {
 void GameManager::ReviveButtonPressed() {
   StopRoutine(reviveRoutine);
   RevivePLayer();
+  AchievementsManager::ReportGroup(EAchievements::Revive1, 1, false);
 }
 
 void GameManager::RevivePLayer() {
@@ -170,6 +173,7 @@ void GameManager::StoreHighScore() {
   StoredSettings::Set(keys::Highscore, score);
   StoredSettings::Save();
   if (MainGameManager* store = MainGameManager::instance.Get()) store->SetNewHighScoreHome(true);
+  LeaderBoardManager::Instance()->UpdateScoreInCloud(score, LeaderBoardManager::GLOBAL_LEADERBOARD_SCORE_ID);
 }
 
 Routine GameManager::IncreasingValueAnimation(float time, float initialValue, float endValue, Ref<Text> field) {

@@ -26,6 +26,7 @@
 #include "run/materials.h"
 #include "run/spawn_manager.h"
 #include "run/wings.h"
+#include "services/achievements_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -113,6 +114,7 @@ void PlayerController::FixedUpdate() {
     if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({rb->Velocity().x, jumpValue});
     if (Music* music = Music::instance.Get()) music->PlayFlap(Position());
     UserStatistics::Instance()->UpdateFlaps();
+    AchievementsManager::ReportGroup(EAchievements::Flap100, 1, false);
     didFlap = false;
   }
   if (burst) BurstForce();

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"},
                       BadLine{{"--scoreboard", "ftp://127.0.0.1/b/"}, "--scoreboard: 'ftp://127.0.0.1/b/' must start with http"},
                       BadLine{{"--scoreboard", "http://127.0.0.1/b"}, "--scoreboard: 'http://127.0.0.1/b' must end with \"/\""},
-                      BadLine{{"--realtime", "--frames", "5"}, "--realtime paces a headless run"}));
+                      BadLine{{"--realtime", "--frames", "5"}, "--realtime paces a headless run"},
+                      BadLine{{"--native", "sometimes"}, "--native: sometimes not in {online,offline}"}));
 
 TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
   for (const char* seed : {"0", "18446744073709551615"}) {
@@ -66,8 +67,8 @@ TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
 
 TEST(CommandLine, ReadsAFullHeadlessLine) {
   const char* argv[] = {"plumora", "--headless", "--frames", "600", "--scene", "Game", "--seed", "7", "--autopilot",
-                        "--fps", "30"};
-  auto parsed = ParseCommandLine(11, argv);
+                        "--fps", "30", "--native", "offline"};
+  auto parsed = ParseCommandLine(13, argv);
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
   const auto& o = std::get<Options>(parsed);
   EXPECT_TRUE(o.headless);
@@ -76,6 +77,7 @@ TEST(CommandLine, ReadsAFullHeadlessLine) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_TRUE(o.autopilot);
   EXPECT_DOUBLE_EQ(o.fps, 30);
+  EXPECT_FALSE(o.nativeOnline);
 }
 
 TEST(HeadlessRun, PrintsOneJsonLine) {

@@ -144,15 +144,6 @@ TEST_F(MainMenu, TheTutorialFromTheSettingsReturnsToTheMenu) {
   ExpectTutorialAskedFor(engine());
 }
 
-TEST_F(MainMenu, NativeViewsSayTheirServiceIsNotThereYetAndStayOnTheMenu) {
-  Log::ClearCapture();
-  Press("ShowLeaderboard");
-  Press("ShowAchievements");
-  EXPECT_EQ(engine().ActiveScene(), "Menu");
-  EXPECT_EQ(CapturedErrors(), 0);
-  EXPECT_EQ(Played("ui_sound"), 0) << "only the buttons to screens click";
-}
-
 TEST_F(MainMenu, ScoresButtonOpensTheScoreBoard) {
   Press("OnLeaderboardClicked");
   Frames(1);

@@ -3,7 +3,7 @@
 
 #include "common/my_utils.h"
 #include "common/theme.h"
-#include "menus/journey.h"
+#include "support/journey.h"
 
 namespace plumora::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "menus/journey.h"
+#include "support/journey.h"
 #include "support/picture.h"
 
 namespace plumora::test {

@@ -2,7 +2,7 @@
 // menu's first-run question it hands over to the run, from the settings back to the menu.
 #include <string>
 
-#include "menus/journey.h"
+#include "support/journey.h"
 
 namespace plumora::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "menus/journey.h"
+#include "support/journey.h"
 
 namespace plumora::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/settings_keys.h"
-#include "menus/journey.h"
+#include "support/journey.h"
 #include "menus/menu_scene.h"
 #include "menus/power_up_set_sprites.h"
 #include "menus/ui_manager.h"

@@ -9,6 +9,7 @@
 
 #include "platform/nrbf/writer.h"
 #include "progress/power_up_file.h"
+#include "services/achievement_file.h"
 #include "save_fixtures.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -112,6 +113,19 @@ TEST(SaveTool, ChecksAPowerUpFileByTheGamesOwnRules) {
     EXPECT_EQ(tool.err, file.string() + ": damaged power-up table: " + game.error + "\n");
   }
   EXPECT_GE(refused, 6) << "the four tables above and the fixtures with absent records";
+}
+
+// An achievement list the format allows and the game refuses: a record the list lacks would
+// be reported by index long after the file was read.
+TEST(SaveTool, ChecksAnAchievementFileByTheGamesOwnRules) {
+  const std::string file = Fixture("achievements_shared_ids.bin");
+  const AchievementFileRead game = ReadAchievementFile(FixtureBytes("achievements_shared_ids.bin"));
+  ASSERT_FALSE(game.data);
+  EXPECT_EQ(game.error, "achievement 2 is absent");
+  ProcessResult check = RunTool({"check", file});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.err, file + ": damaged achievement list: achievement 2 is absent\n");
+  EXPECT_EQ(RunTool({"dump", file}).exitCode, 0) << "the format itself reads, and shows what is there";
 }
 
 TEST(SaveTool, ExitsWithTwoForWrongUsage) {

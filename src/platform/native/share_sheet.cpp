@@ -34,15 +34,6 @@ std::filesystem::path FreeStem(const std::filesystem::path& folder) {
 
 }  // namespace
 
-const char* ShareResultName(ShareResult result) {
-  switch (result) {
-    case ShareResult::Completed: return "Completed";
-    case ShareResult::Cancelled: return "Cancelled";
-    case ShareResult::Failed: return "Failed";
-  }
-  return "Failed";
-}
-
 ShareSheet::ShareSheet() {
   PLUMORA_ASSERT(g_current == nullptr, "Only one ShareSheet may exist at a time; destroy the old engine first.");
   g_current = this;

@@ -3,24 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/math.h"
-#include "platform/core/module.h"
+#include "platform/native/native_services.h"
 
 namespace plumora {
-
-/// How a share sheet closed.
-enum class ShareResult { Completed, Cancelled, Failed };
-/// The result's name ("Completed", "Cancelled", "Failed").
-const char* ShareResultName(ShareResult result);
-
-/// What to share.
-struct ShareContent {
-  std::string text;
-  /// Attach a picture of the screen as the next frame draws it.
-  bool screenshot = true;
-  /// Where a tablet's sheet points from, in screen pixels (the last touch).
-  Vec2 popoverPosition{};
-};
 
 /// Where the desktop's share sheet put a share.
 struct SharedFiles {
@@ -32,18 +17,20 @@ struct SharedFiles {
   bool onClipboard = false;
 };
 
-/// The system's share sheet. A desktop has none, so this one writes the picture and the
-/// text into the "share" folder of the data directory (plumora-N.png and plumora-N.txt,
-/// N the first number not taken), puts the text on the clipboard where there is a
-/// display, and closes Completed, or Failed after one error line when nothing could be
-/// written. It closes at the end of the frame whose picture it takes, so the completion
-/// always comes later than Show, on the main thread.
-class ShareSheet : public EngineModule {
+/// The desktop's share sheet, which the local game services show. A desktop has no system
+/// sheet, so this one writes the picture and the text into the "share" folder of the data
+/// directory (plumora-N.png and plumora-N.txt, N the first number not taken), puts the text on
+/// the clipboard where there is a display, and closes Completed, or Failed after one error
+/// line when nothing could be written. It closes at the end of the frame whose picture it
+/// takes, so the completion always comes later than Show, on the main thread.
+class ShareSheet {
  public:
   ShareSheet();
-  ~ShareSheet() override;
+  ~ShareSheet();
+  ShareSheet(const ShareSheet&) = delete;
+  ShareSheet& operator=(const ShareSheet&) = delete;
 
-  /// The engine's share sheet, or nullptr when it has none.
+  /// The desktop's share sheet, or nullptr when the game has none.
   static ShareSheet* Current();
 
   /// Opens the sheet with `content`; `completion` hears how it closed. A sheet asked for
@@ -52,7 +39,8 @@ class ShareSheet : public EngineModule {
   /// Where the last completed share went.
   const SharedFiles& LastShared() const { return last_; }
 
-  void EndFrame() override;
+  /// The end of a frame: a sheet whose picture has been drawn closes.
+  void EndFrame();
 
  private:
   ShareResult Write();

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/native/native_services.h"
 #include "platform/ui/button.h"
 
 namespace plumora::kit {
@@ -16,6 +17,8 @@ void Press(const Ref<Button>& target) {
 }  // namespace
 
 void ScreenKeys::Update() {
+  // A view of the game services lies over the screen and takes the keys, as a phone's does.
+  if (NativeServices::ViewShowing()) return;
   const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
   const bool confirm = Input::GetKeyDown(Key::Return);
   if (!back && !confirm) return;

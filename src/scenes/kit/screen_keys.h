@@ -26,7 +26,8 @@ struct KeyBinding {
 
 /// Presses a binding's button for Escape, Back and Enter: the binding of the first shown
 /// panel in `bindings` (list the topmost panels first, the screen itself last). A button
-/// that is hidden or off is not pressed, and the key goes no further.
+/// that is hidden or off is not pressed, and the key goes no further. While a view of the
+/// game services covers the screen, the keys are the view's.
 class ScreenKeys : public Behaviour {
  public:
   std::vector<KeyBinding> bindings;

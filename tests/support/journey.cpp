@@ -1,4 +1,4 @@
-#include "menus/journey.h"
+#include "support/journey.h"
 
 #include <fstream>
 #include <iterator>
