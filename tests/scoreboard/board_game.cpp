@@ -54,13 +54,4 @@ BoardGame::Result BoardGame::Finish() {
   return result;
 }
 
-nlohmann::json DumpedWidget(const nlohmann::json& dump, const std::string& path) {
-  if (!dump.is_object()) return nullptr;
-  for (const nlohmann::json& widget : dump["widgets"]) {
-    const std::string full = widget["path"];
-    if (full.size() >= path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0) return widget;
-  }
-  return nullptr;
-}
-
 }  // namespace plumora::test

@@ -57,7 +57,4 @@ class BoardGame {
   std::unique_ptr<ChildProcess> run_;
 };
 
-/// The dump's widget whose path ends in `path`, or null.
-nlohmann::json DumpedWidget(const nlohmann::json& dump, const std::string& path);
-
 }  // namespace plumora::test

@@ -9,6 +9,7 @@
 #include "board_game.h"
 #include "board_server_process.h"
 #include "postgres_cluster.h"
+#include "support/journey.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
@@ -51,10 +52,9 @@ void ExpectPlayerHighlighted(const nlohmann::json& dump, const std::string& topR
   for (const std::string& row : {"displayTop10_root/displayRow_template." + topRow,
                                  "displayPlayerPosition_root/displayRow_template." + aroundRow}) {
     SCOPED_TRACE(row);
-    const nlohmann::json background = DumpedWidget(dump, row);
-    ASSERT_FALSE(background.is_null()) << dump.dump();
-    EXPECT_NEAR(background["color"][3].get<double>(), 0.7, 1e-3);
-    EXPECT_EQ(DumpedWidget(dump, row + "/name")["text"], name);
+    ASSERT_TRUE(Visible(dump, row)) << dump.dump();
+    EXPECT_NEAR(Widget(dump, row)["color"][3].get<double>(), 0.7, 1e-3);
+    EXPECT_EQ(Widget(dump, row + "/name")["text"], name);
   }
 }
 

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <thread>
 
-#include "board_game.h"
 #include "board_server_process.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/script/input_actions.h"
 #include "platform/ui/screen_dump.h"
 #include "services/leaderboard_old.h"
+#include "support/journey.h"
 
 namespace plumora::test {
 
@@ -54,7 +54,8 @@ LeaderboardOld& LeaderboardScene::leaderboard() {
 std::string LeaderboardScene::Dump() { return DumpScreen(engine(), actions().Finder()); }
 
 nlohmann::json LeaderboardScene::Widget(std::string_view path) {
-  return DumpedWidget(nlohmann::json::parse(Dump()), std::string(path));
+  const nlohmann::json dump = nlohmann::json::parse(Dump());
+  return Visible(dump, std::string(path)) ? test::Widget(dump, std::string(path)) : nullptr;
 }
 
 std::vector<std::string> LeaderboardScene::Names(std::string_view root) {
