@@ -57,12 +57,4 @@ std::vector<std::string> EntryFields(std::string_view entry) {
 
 std::string_view EntryId(std::string_view entry) { return entry.substr(0, entry.find('|')); }
 
-std::vector<ListPiece> SplitList(std::string_view text) {
-  std::vector<ListPiece> pieces;
-  for (const ListPieceView& view : ListPieces(text)) {
-    pieces.push_back({view.blank, view.blank ? std::vector<std::string>{} : EntryFields(view.text)});
-  }
-  return pieces;
-}
-
 }  // namespace plumora::scoreboard

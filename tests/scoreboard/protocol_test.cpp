@@ -110,15 +110,19 @@ TEST(ScoreboardNames, ServerRefusesWhatWouldBreakTheList) {
 TEST(ScoreboardList, BuildsAndSplitsTheFormat) {
   const std::string list = BuildList({{12, "Kiwi", 340, 1500, 3}, {7, "Moth", 120, 80, 0}});
   EXPECT_EQ(list, "12|Kiwi|340|1500|3+7|Moth|120|80|0+");
-  const std::vector<ListPiece> pieces = SplitList(list + " +\n");
+  const std::string withBlanks = list + " +\n";
+  const std::vector<ListPieceView> pieces = ListPieces(withBlanks);
   ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_EQ(pieces[0].fields, (std::vector<std::string>{"12", "Kiwi", "340", "1500", "3"}));
-  EXPECT_EQ(pieces[1].fields[kFieldName], "Moth");
+  EXPECT_EQ(EntryFields(pieces[0].text), (std::vector<std::string>{"12", "Kiwi", "340", "1500", "3"}));
+  EXPECT_EQ(EntryId(pieces[1].text), "7");
+  EXPECT_EQ(EntryFields(pieces[1].text)[kFieldName], "Moth");
+  EXPECT_FALSE(pieces[1].blank);
   EXPECT_TRUE(pieces[2].blank);
   EXPECT_TRUE(pieces[3].blank);
   // A short entry gets empty fields; a long one keeps its extras.
-  EXPECT_EQ(SplitList("5|Solo")[0].fields, (std::vector<std::string>{"5", "Solo", "", "", ""}));
-  EXPECT_EQ(SplitList("1|a|2|3|4|x")[0].fields.size(), 6u);
+  EXPECT_EQ(EntryFields("5|Solo"), (std::vector<std::string>{"5", "Solo", "", "", ""}));
+  EXPECT_EQ(EntryFields("1|a|2|3|4|x").size(), 6u);
+  EXPECT_EQ(EntryId("42"), "42");
 }
 
 // "1|p1|..+2|p2|..+...": a list of `count` entries with IDs 1..count.
