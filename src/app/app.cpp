@@ -1,10 +1,12 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "app/front_end.h"
 #include "app/options.h"
@@ -68,13 +70,23 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-int RunHeadless(Engine& engine, const Options& options) {
+// Runs the frames back to back (or at the pace of `--realtime`); `longestFrameMs` receives the
+// wall time of the slowest one, what a player would have felt as a hitch.
+int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) {
+  using Clock = std::chrono::steady_clock;
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
   const double frameSeconds = 1.0 / options.fps;
   bool shotOk = true;
+  const Clock::time_point first = Clock::now();
   for (int frame = 1; frame <= frames; ++frame) {
+    const Clock::time_point before = Clock::now();
     engine.Frame(frameSeconds);
+    longestFrameMs = std::max(longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    if (options.realtime) {
+      std::this_thread::sleep_until(first + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(frame * frameSeconds)));
+    }
     if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
     if (ScriptFailed(engine)) break;
   }
@@ -85,13 +97,14 @@ int RunHeadless(Engine& engine, const Options& options) {
 
 // What the run leaves behind once its frames are over: the screen dump, the JSON line and
 // the script's failure, which sets the exit code after the line is out.
-int FinishRun(Engine& engine, const Options& options, int code, double wallMs) {
+int FinishRun(Engine& engine, const Options& options, int code, double wallMs, double longestFrameMs) {
   if (options.dumpUi) {
     WidgetFinder finder;
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    std::printf("%s\n", RunLine(engine, wallMs).c_str());
+    const std::optional<double> longest = options.stats && options.headless ? std::optional(longestFrameMs) : std::nullopt;
+    std::printf("%s\n", RunLine(engine, wallMs, longest).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
@@ -147,9 +160,10 @@ int RunApp(int argc, const char* const* argv) {
   }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   const auto started = std::chrono::steady_clock::now();
-  int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options, seed);
+  double longestFrameMs = 0;
+  int code = options.headless ? RunHeadless(engine, options, longestFrameMs) : RunWindowed(engine, options, seed);
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  code = FinishRun(engine, options, code, wallMs);
+  code = FinishRun(engine, options, code, wallMs, longestFrameMs);
   StoredSettings::Save();
   return code;
 }

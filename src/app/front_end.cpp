@@ -13,6 +13,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
 #include "platform/native/local_native_services.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/ads/house_ads.h"
 #include "scenes/native_views/native_views.h"
+#include "services/scoreboard_config.h"
 #include "sounds/game_sounds.h"
 
 namespace plumora {
@@ -73,6 +75,9 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
     ads.SetScreenBuilder(BuildHouseAdScreen);
     ads.SetBannerBuilder(BuildHouseAdBanner);
   }
+  // The score board's requests, driven at each frame's start without waiting on the network.
+  engine.AddModule<HttpClient>();
+  if (options.scoreboard) engine.AddModule<ScoreboardAddress>(*options.scoreboard);
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

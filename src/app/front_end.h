@@ -9,9 +9,9 @@ namespace plumora {
 class Engine;
 
 /// Adds the modules a run needs, in frame order (script actions, the autopilot, input,
-/// physics, sound, the game services, the ad service, drawing): live ones for a windowed
-/// game, scripted and off-screen ones for a headless run. InputActions is always there, for
-/// scripts and tests.
+/// physics, sound, the game services, the ad service, HTTP, drawing): live ones for a
+/// windowed game, scripted and off-screen ones for a headless run. InputActions is always
+/// there, for scripts and tests.
 void AddFrontEndModules(Engine& engine, const Options& options);
 
 /// Plays in a window until it is closed, `options.frames` have run or the script failed,

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "services/scoreboard_config.h"
+
 namespace plumora {
 
 namespace {
@@ -89,6 +91,7 @@ std::optional<std::string> CheckOutput(const char* flag, const std::string& path
 std::optional<std::string> Check(const Options& o) {
   if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
   if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
+  if (o.realtime && !o.headless) return "--realtime paces a headless run; a window keeps its display's pace";
   if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
     return "--at-frame " + std::to_string(*o.atFrame) + " is after the last frame (" + std::to_string(*o.frames) + ")";
   }
@@ -102,6 +105,9 @@ std::optional<std::string> Check(const Options& o) {
   }
   if (o.record) {
     if (auto problem = CheckOutput("--record", *o.record)) return problem;
+  }
+  if (o.scoreboard) {
+    if (auto why = CheckBaseUrl(*o.scoreboard)) return "--scoreboard: '" + *o.scoreboard + "' " + *why;
   }
   return std::nullopt;
 }
@@ -130,6 +136,9 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
          "The desktop ad service has videos (ready), none ready (none), or fails every show (fail)")
       ->check(kAdSupply)
       ->option_text("ready|none|fail");
+  app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
+  app.add_flag("--stats", o.stats, "Add the longest frame's wall time to the JSON line");
+  app.add_flag("--realtime", o.realtime, "Run headless frames no faster than --fps, as on a screen");
   std::string native = "online";
   app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
       ->check(CLI::IsMember({"online", "offline"}));

@@ -32,6 +32,13 @@ struct Options {
   std::optional<std::string> dumpUi;
   /// What the desktop's ad service has: ads, none, or ads that fail to show.
   AdSupply ads = AdSupply::Ready;
+  /// The online score board's base address for this run, over the configuration file's.
+  std::optional<std::string> scoreboard;
+  /// Adds the longest frame's wall time to the JSON line of a headless run.
+  bool stats = false;
+  /// Headless frames come no faster than `fps`, as a screen's do: for runs that wait on the
+  /// world outside (the online score board), so a script's waits are waits in real time.
+  bool realtime = false;
   /// Whether the game services can be reached (--native online|offline): offline, signing in
   /// fails.
   bool nativeOnline = true;

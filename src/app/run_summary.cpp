@@ -18,7 +18,8 @@ namespace {
 
 // The stored progress and settings the line reports, each key once: integers as the game
 // reads them (with the game's defaults), strings as stored (null while never stored).
-constexpr const StoredInt* kReportedInts[] = {&keys::currency, &keys::Highscore, &keys::selectedSkin};
+constexpr const StoredInt* kReportedInts[] = {&keys::currency, &keys::Highscore, &keys::selectedSkin,
+                                              &keys::DatabaseSetName, &keys::ID};
 constexpr const StoredString* kReportedStrings[] = {&keys::unlockedSkins, &keys::unlockedLevels, &keys::doneLevels};
 constexpr const StoredInt* kReportedSettings[] = {&keys::music,       &keys::sound,    &keys::vibrate,
                                                   &keys::first_tutorial, &keys::appAccesses, &keys::reviewed};
@@ -55,7 +56,7 @@ RunSummary CollectRunSummary(Engine& /*engine*/) {
   return {.score = run->score, .coins = run->newCollectedCoins, .deaths = deaths};
 }
 
-std::string RunLine(Engine& engine, double wallMs) {
+std::string RunLine(Engine& engine, double wallMs, std::optional<double> longestFrameMs) {
   const RunSummary summary = CollectRunSummary(engine);
   nlohmann::ordered_json line;
   line["frames"] = engine.GetClock().FrameCount();
@@ -71,6 +72,7 @@ std::string RunLine(Engine& engine, double wallMs) {
   }
   line["stored"] = StoredProgress();
   line["opened"] = UrlOpener::Opened();
+  if (longestFrameMs) line["longest_frame_ms"] = *longestFrameMs;
   return line.dump();
 }
 

@@ -21,9 +21,10 @@ RunSummary CollectRunSummary(Engine& engine);
 
 /// The one JSON line a run prints at its end: frames run, simulated seconds, `wallMs`,
 /// score, coins, deaths, the scene (a level scene adds its `target` and `finished`), `stored` (the progress kept in the stored settings:
-/// "currency", "Highscore" and "selectedSkin" as the game reads them, the strings
+/// "currency", "Highscore", "selectedSkin", "DatabaseSetName" and "ID" as the game reads them, the strings
 /// "unlockedSkins", "unlockedLevels" and "doneLevels", null while never stored) and
-/// `opened` (the links the run opened).
-std::string RunLine(Engine& engine, double wallMs);
+/// `opened` (the links the run opened); `longest_frame_ms`, the slowest frame's wall time,
+/// when given.
+std::string RunLine(Engine& engine, double wallMs, std::optional<double> longestFrameMs = std::nullopt);
 
 }  // namespace plumora

@@ -3,6 +3,7 @@
 #include "scenes/empty_scene.h"
 #include "scenes/gallery/gallery_scene.h"
 #include "scenes/game/game_scene.h"
+#include "scenes/leaderboard/leaderboard_scene.h"
 #include "scenes/level_selector/level_selector_scene.h"
 #include "scenes/levels/level_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -20,6 +21,7 @@ void RegisterScenes(Engine& engine) {
   RegisterLevelScenes(engine);
   RegisterSkinShopScene(engine);
   RegisterTutorialScene(engine);
+  RegisterLeaderboardScene(engine);
 }
 
 }  // namespace plumora

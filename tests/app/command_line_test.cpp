@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole"},
                       BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"},
                       BadLine{{"--ads", "Ready"}, "--ads: 'Ready' must be ready, none or fail"},
+                      BadLine{{"--scoreboard", "ftp://127.0.0.1/b/"}, "--scoreboard: 'ftp://127.0.0.1/b/' must start with http"},
+                      BadLine{{"--scoreboard", "http://127.0.0.1/b"}, "--scoreboard: 'http://127.0.0.1/b' must end with \"/\""},
+                      BadLine{{"--realtime", "--frames", "5"}, "--realtime paces a headless run"},
                       BadLine{{"--native", "sometimes"}, "--native: sometimes not in {online,offline}"}));
 
 TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {

@@ -144,14 +144,11 @@ TEST_F(MainMenu, TheTutorialFromTheSettingsReturnsToTheMenu) {
   ExpectTutorialAskedFor(engine());
 }
 
-TEST_F(MainMenu, ButtonsToScreensNotThereYetSayItOnceAndStayOnTheMenu) {
-  for (const char* button : {"OnLeaderboardClicked"}) {
-    Log::ClearCapture();
-    Press(button);
-    EXPECT_EQ(engine().ActiveScene(), "Menu") << button;
-    EXPECT_EQ(CapturedErrors(), 1) << button;
-  }
-  EXPECT_EQ(Played("ui_sound"), 1) << "the screen button clicks";
+TEST_F(MainMenu, ScoresButtonOpensTheScoreBoard) {
+  Press("OnLeaderboardClicked");
+  Frames(1);
+  EXPECT_EQ(engine().ActiveScene(), "Leaderboard");
+  EXPECT_EQ(Played("ui_sound"), 1);
 }
 
 TEST_F(MainMenu, LevelsButtonOpensTheLevelSelector) {
