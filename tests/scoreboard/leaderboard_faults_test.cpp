@@ -10,13 +10,11 @@
 namespace plumora::test {
 namespace {
 
-// A frame a player would feel as a hitch. The sanitizers and an unoptimised build slow every
-// frame several times over; a frame that waited on the network would still take seconds.
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-constexpr double kLongestFrameMs = 5 * 1000.0 / 30;
-#else
-constexpr double kLongestFrameMs = 1000.0 / 30;
-#endif
+// A frame that waited on the network would take seconds (the connect limit alone is 5 s).
+// The bound stays far below that but well above a screen's 1/30 s, which a busy test machine,
+// the sanitizers or an unoptimised build can stretch an ordinary frame past; the longest
+// frames on a quiet machine are measured in the README (all under 17 ms).
+constexpr double kLongestFrameMs = 250;
 
 // Lines of `log` that hold `text`.
 int LinesHolding(const std::string& log, const std::string& text) {
