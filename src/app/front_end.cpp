@@ -83,7 +83,7 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
 }
 
-int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed) {
+void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended) {
   WindowLoopSettings settings;
   if (options.frames) settings.frames = *options.frames;
   settings.picturePath = options.screenshot;
@@ -92,16 +92,18 @@ int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed) {
   // sees the frame times the recording saw.
   if (options.input || options.record) settings.fixedFrameSeconds = 1.0 / options.fps;
   settings.stop = [&engine] { return ScriptFailed(engine); };
-  std::unique_ptr<SessionRecorder> recorder;
+  std::shared_ptr<SessionRecorder> recorder;
   if (options.record && engine.GetModule<Renderer>() != nullptr) {
     recorder = SessionRecorder::Open(*options.record, {.seed = seed, .scene = engine.ActiveScene(), .fps = options.fps},
                                      engine);
-    if (recorder == nullptr) return 1;
+    if (recorder == nullptr) return ended(1);
     settings.observer = recorder.get();
   }
-  bool ok = RunWindowLoop(engine, settings);
-  if (recorder != nullptr && !recorder->Finish()) ok = false;
-  return ok ? 0 : 1;
+  settings.ended = [recorder, ended](bool ok) {
+    if (recorder != nullptr && !recorder->Finish()) ok = false;
+    ended(ok ? 0 : 1);
+  };
+  RunWindowLoop(engine, settings);
 }
 
 bool ScriptFailed(const Engine& engine) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/options.h"
@@ -15,9 +16,11 @@ class Engine;
 void AddFrontEndModules(Engine& engine, const Options& options);
 
 /// Plays in a window until it is closed, `options.frames` have run or the script failed,
-/// recording the session to `options.record` (with `seed` in its first line). Returns the
-/// exit code; a display that cannot be opened gives one error line and a non-zero code.
-int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed = 0);
+/// recording the session to `options.record` (with `seed` in its first line). `ended` hears
+/// the exit code; a display that cannot be opened gives one error line and a non-zero code.
+/// On a desktop the session has ended when the call returns; in a browser it runs in the
+/// page's frames after the call (`engine` must outlive it).
+void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended);
 
 /// The input script being played has failed (its line is `Failure()`).
 bool ScriptFailed(const Engine& engine);

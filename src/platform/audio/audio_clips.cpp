@@ -22,15 +22,22 @@ Registry& TheRegistry() {
   return registry;
 }
 
+// A browser page without threads makes every clip on its one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkers = false;
+#else
+constexpr bool kWorkers = true;
+#endif
+
 // The clips of `recipes`, the slow ones made on workers beside the quick ones.
 std::vector<std::unique_ptr<AudioClip>> Make(std::span<const ClipRecipe* const> recipes) {
   std::vector<std::vector<std::int16_t>> pcm(recipes.size());
   std::vector<std::thread> workers;
   for (std::size_t i = 0; i < recipes.size(); ++i) {
-    if (recipes[i]->slow) workers.emplace_back([&pcm, &recipes, i] { pcm[i] = recipes[i]->build(); });
+    if (recipes[i]->slow && kWorkers) workers.emplace_back([&pcm, &recipes, i] { pcm[i] = recipes[i]->build(); });
   }
   for (std::size_t i = 0; i < recipes.size(); ++i) {
-    if (!recipes[i]->slow) pcm[i] = recipes[i]->build();
+    if (!recipes[i]->slow || !kWorkers) pcm[i] = recipes[i]->build();
   }
   for (std::thread& w : workers) w.join();
   std::vector<std::unique_ptr<AudioClip>> clips;

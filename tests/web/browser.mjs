@@ -1,0 +1,99 @@
+// What the web test and the web benchmark share: finding Chromium and puppeteer-core,
+// serving build/web/ on loopback, and a fresh headless browser.
+import { spawn, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+export const SKIP = 77;
+
+// Ends the process as skipped, with the reason on its own line.
+export function skip(reason) {
+  console.log(`SKIPPED: ${reason}`);
+  process.exit(SKIP);
+}
+
+export function findChromium() {
+  const chosen = process.env.PLUMORA_CHROMIUM;
+  if (chosen) return fs.existsSync(chosen) ? chosen : null;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim() || null;
+    } catch {
+      // not this one
+    }
+  }
+  return null;
+}
+
+// puppeteer-core as scripts/web installs it, beside the browser libraries.
+export function loadPuppeteer() {
+  const cache = process.env.PLUMORA_WEB_CACHE || path.join(os.homedir(), '.cache', 'plumora-web');
+  const folder = path.join(cache, 'node', 'node_modules', 'puppeteer-core');
+  if (!fs.existsSync(folder)) return null;
+  return createRequire(import.meta.url)(folder);
+}
+
+// What a test needs before it can start, or the reason it cannot.
+export function needs(webDir) {
+  const chromium = findChromium();
+  if (!chromium) skip('no Chromium (install it with scripts/web, or name one in PLUMORA_CHROMIUM)');
+  const puppeteer = loadPuppeteer();
+  if (!puppeteer) skip('no puppeteer-core (scripts/web installs it)');
+  if (!fs.existsSync(path.join(webDir, 'plumora.html'))) skip(`no browser build in ${webDir} (build it with scripts/web)`);
+  return { chromium, puppeteer };
+}
+
+// Serves `webDir` on a free loopback port; resolves to { base, stop }.
+export function serve(sourceDir, webDir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(sourceDir, 'scripts', 'web_serve.py'), '--dir', webDir, '--port', '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.stdout.once('data', (data) => {
+      const page = data.toString().trim().split('\n')[0];
+      resolve({ base: page.replace(/plumora\.html$/, ''), stop: () => server.kill() });
+    });
+    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
+  });
+}
+
+// A headless Chromium on a fresh profile, kept apart from the network beyond loopback.
+export async function launch(puppeteer, chromium) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
+                `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile,
+                                           protocolTimeout: 120000 });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Resolves with the first console line `match` accepts, within `ms`.
+export function consoleLine(page, match, ms) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no console line in ${ms} ms`)), ms);
+    const listen = (message) => {
+      const text = message.text();
+      if (!match(text)) return;
+      clearTimeout(timer);
+      page.off('console', listen);
+      resolve(text);
+    };
+    page.on('console', listen);
+  });
+}
+
+// Milliseconds from the start of the navigation to the page's first drawn frame.
+export async function firstFrameMs(page, ms = 60000) {
+  await page.waitForFunction(() => performance.getEntriesByName('plumora-first-frame').length > 0, { timeout: ms });
+  return page.evaluate(() => performance.getEntriesByName('plumora-first-frame')[0].startTime);
+}
