@@ -8,10 +8,11 @@ import path from 'node:path';
 
 export const SKIP = 77;
 
-// Ends the process as skipped, with the reason on its own line.
+// Ends the process as skipped, with the reason on its own line; a failure where the browser
+// build must be there (PLUMORA_WEB_REQUIRED, as CI sets it).
 export function skip(reason) {
-  console.log(`SKIPPED: ${reason}`);
-  process.exit(SKIP);
+  console.log(`${process.env.PLUMORA_WEB_REQUIRED ? 'FAILED' : 'SKIPPED'}: ${reason}`);
+  process.exit(process.env.PLUMORA_WEB_REQUIRED ? 1 : SKIP);
 }
 
 export function findChromium() {
