@@ -98,3 +98,63 @@ export async function firstFrameMs(page, ms = 60000) {
   await page.waitForFunction(() => performance.getEntriesByName('plumora-first-frame').length > 0, { timeout: ms });
   return page.evaluate(() => performance.getEntriesByName('plumora-first-frame')[0].startTime);
 }
+
+// Serves `webDir`, opens a fresh browser and runs `body(browser, base)` (base: the served
+// folder's address), then always closes both; the process ends 0, or 1 after the error.
+export async function playInBrowser(sourceDir, webDir, body) {
+  const { chromium, puppeteer } = needs(webDir);
+  const server = await serve(sourceDir, webDir);
+  const { browser, close } = await launch(puppeteer, chromium);
+  let failed = false;
+  try {
+    await body(browser, server.base);
+  } catch (error) {
+    failed = true;
+    console.error(error);
+  } finally {
+    await close();
+    server.stop();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+// The centres, in the 1080 x 1920 reference, of widgets the desktop game shows in its screen
+// dumps: it runs `plumora --headless` with `args` in a fresh data directory, playing the input
+// script `script` (lines) if given; DIR in either stands for that directory. Each of `wanted`
+// names [dump file, widget name].
+export function desktopCentres(args, wanted, script = []) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-web-dump-'));
+  const here = (text) => text.replaceAll('DIR', dir);
+  try {
+    const run = ['--headless', '--data-dir', dir, ...args.map(here)];
+    if (script.length > 0) {
+      fs.writeFileSync(path.join(dir, 'script.txt'), script.map(here).join('\n') + '\n');
+      run.push('--input', path.join(dir, 'script.txt'));
+    }
+    execFileSync(process.env.PLUMORA_BINARY, run, { stdio: 'ignore' });
+    const centres = {};
+    for (const [key, [file, name]] of Object.entries(wanted)) {
+      const widget = JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')).widgets.find((w) => w.name === name);
+      if (!widget) throw new Error(`the desktop game's ${file} shows no ${name}`);
+      const [x, y, w, h] = widget.rect;
+      centres[key] = { x: x + w / 2, y: y + h / 2 };
+    }
+    return centres;
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// A point of the reference on the page, through the canvas's place on it.
+export async function pagePoint(page, point) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return { x: box.x + point.x / 1080 * box.width, y: box.y + point.y / 1920 * box.height };
+}
+
+// Clicks the page at a point of the reference.
+export async function tapAt(page, point) {
+  const at = await pagePoint(page, point);
+  await page.mouse.click(at.x, at.y);
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -2,54 +2,20 @@
 // opens on the menu, Play starts a run that the autopilot flies while the test taps, the
 // run is drawn sharp at 540 x 960, and after a reload the coins and the high score are
 // still there (the data directory on IndexedDB).
-import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { consoleLine, firstFrameMs, launch, needs, serve } from './browser.mjs';
+import { consoleLine, desktopCentres, firstFrameMs, playInBrowser, sleep, tapAt } from './browser.mjs';
 
-const webDir = process.env.PLUMORA_WEB_DIR;
-const sourceDir = process.env.PLUMORA_SOURCE_DIR;
 const output = process.env.PLUMORA_TEST_OUTPUT || os.tmpdir();
-const { chromium, puppeteer } = needs(webDir);
-
-// Where the menu's Play button and the first run's "no tutorial" answer are, in the
-// 1080 x 1920 reference: the desktop game's own screen dumps of the same screens.
-function buttonCentres() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-web-menu-'));
-  try {
-    const script = path.join(dir, 'menu.txt');
-    fs.writeFileSync(script, [`1 wait OnPlayClicked`, `+1 dump ${dir}/menu.json`, `+1 click OnPlayClicked`,
-                              `+1 wait AskTutorialPress.false`, `+1 dump ${dir}/ask.json`].join('\n') + '\n');
-    execFileSync(process.env.PLUMORA_BINARY, ['--headless', '--frames', '400', '--data-dir', dir, '--input', script],
-                 { stdio: 'ignore' });
-    const centre = (file, name) => {
-      const widget = JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')).widgets.find((w) => w.name === name);
-      assert.ok(widget, `${file} shows ${name}`);
-      const [x, y, w, h] = widget.rect;
-      return { x: x + w / 2, y: y + h / 2 };
-    };
-    return { play: centre('menu.json', 'OnPlayClicked'), noTutorial: centre('ask.json', 'AskTutorialPress.false') };
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
-
-// A point of the reference on the page, through the canvas's place on it.
-async function pagePoint(page, point) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  return { x: box.x + point.x / 1080 * box.width, y: box.y + point.y / 1920 * box.height };
-}
-
 const isRunLine = (text) => text.startsWith('{"frames":');
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const buttons = buttonCentres();
-const server = await serve(sourceDir, webDir);
-const { browser, close } = await launch(puppeteer, chromium);
-let failed = false;
-try {
+// The menu's Play button and the first run's "no tutorial" answer, as the desktop shows them.
+const button = desktopCentres(['--frames', '400'],
+                              { play: ['menu.json', 'OnPlayClicked'], noTutorial: ['ask.json', 'AskTutorialPress.false'] },
+                              ['1 wait OnPlayClicked', '+1 dump DIR/menu.json', '+1 click OnPlayClicked',
+                               '+1 wait AskTutorialPress.false', '+1 dump DIR/ask.json']);
+await playInBrowser(process.env.PLUMORA_SOURCE_DIR, process.env.PLUMORA_WEB_DIR, async (browser, base) => {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -60,7 +26,7 @@ try {
 
   // First visit: 2700 frames, then the game ends its session and prints its JSON line.
   const firstLine = consoleLine(page, isRunLine, 180000);
-  await page.goto(`${server.base}plumora.html?autopilot&seed=3&frames=2700`);
+  await page.goto(`${base}plumora.html?autopilot&seed=3&frames=2700`);
   await page.waitForSelector('#tap:not(.hidden)', { timeout: 60000 });
   console.log(`first frame after ${(await firstFrameMs(page)).toFixed(0)} ms`);
   await sleep(700);  // the menu comes in
@@ -69,15 +35,12 @@ try {
   // The first gesture takes the cover away (and unlocks sound); the game does not see it.
   await page.mouse.click(270, 480);
   await page.waitForSelector('#tap.hidden');
-  for (const button of [buttons.play, buttons.noTutorial]) {
-    const at = await pagePoint(page, button);
-    await page.mouse.click(at.x, at.y);
-    await sleep(700);
-  }
-  await sleep(800);
-  const centre = await pagePoint(page, { x: 540, y: 1200 });
+  await tapAt(page, button.play);
+  await sleep(700);
+  await tapAt(page, button.noTutorial);
+  await sleep(1500);
   for (let i = 0; i < 4; ++i) {
-    await page.mouse.click(centre.x, centre.y);
+    await tapAt(page, { x: 540, y: 1200 });
     await sleep(250);
   }
   await sleep(600);
@@ -85,12 +48,13 @@ try {
   await page.screenshot({ path: runShot });
   console.log(`pictures: ${menuShot} ${runShot}`);
   // The autopilot collects coins for a while; then bursts of taps send the bird into the
-  // wrong colours until the session's frames are over: the run ends (twice, as the autopilot takes the revive) and its score is stored.
+  // wrong colours until the session's frames are over: the run ends (twice, as the autopilot
+  // takes the revive) and its score is stored.
   await sleep(12000);
   let over = false;
   firstLine.then(() => { over = true; }, () => { over = true; });
   while (!over) {
-    for (let i = 0; i < 14 && !over; ++i) await page.mouse.click(centre.x, centre.y, { delay: 20 });
+    for (let i = 0; i < 14 && !over; ++i) await tapAt(page, { x: 540, y: 1200 });
     await sleep(1500);
   }
   const first = JSON.parse(await firstLine);
@@ -105,7 +69,7 @@ try {
   // keeps its 9:16 shape in the middle and draws at the screen's pixels.
   await page.setViewport({ width: 800, height: 960, deviceScaleFactor: 2 });
   const secondLine = consoleLine(page, isRunLine, 120000);
-  await page.goto(`${server.base}plumora.html?frames=240`);
+  await page.goto(`${base}plumora.html?frames=240`);
   await firstFrameMs(page);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -119,11 +83,4 @@ try {
   assert.equal(second.stored.Highscore, first.stored.Highscore, 'the high score is kept');
   assert.deepEqual(errors, [], 'no error on the page');
   console.log('the page keeps the coins and the high score across a reload');
-} catch (error) {
-  failed = true;
-  console.error(error);
-} finally {
-  await close();
-  server.stop();
-}
-process.exit(failed ? 1 : 0);
+});

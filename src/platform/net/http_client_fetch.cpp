@@ -25,11 +25,6 @@ struct Transfer {
   std::int64_t startFrame = 0;
 };
 
-std::string SizeText(std::size_t bytes) {
-  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " bytes";
-}
-
 // As a form sends a field: letters, digits and "-._~" as they are, every other byte as %XX.
 void AppendEscaped(std::string& out, const std::string& text) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -53,19 +48,16 @@ void OnDone(emscripten_fetch_t* fetch) {
   HttpAnswer& answer = transfer.answer;
   answer.status = fetch->status;
   if (transfer.tooLarge) {
-    answer.error = "the answer is larger than " + SizeText(transfer.maxBytes);
+    answer.error = detail::TooLargeError(transfer.maxBytes);
   } else if (fetch->status == 0) {
     // The browser tells a page no more than this about a failed connection, a refused
     // cross-origin answer or a timeout.
     answer.error = std::string("no answer (") + (fetch->statusText[0] != '\0' ? fetch->statusText : "connection failed") + ")";
   } else if (fetch->numBytes > transfer.maxBytes) {
-    answer.error = "the answer is larger than " + SizeText(transfer.maxBytes);
+    answer.error = detail::TooLargeError(transfer.maxBytes);
   } else {
     answer.text.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
-    if (answer.status >= 400) {
-      const std::string word = answer.text.substr(0, std::min(answer.text.find('\n'), std::size_t{64}));
-      answer.error = "HTTP " + std::to_string(answer.status) + (word.empty() ? "" : " " + word);
-    }
+    answer.error = detail::StatusError(answer.status, answer.text);
   }
   transfer.finished = true;
 }
@@ -155,10 +147,7 @@ void HttpClient::Impl::Close(Transfer& transfer) {
   transfer.fetch = nullptr;
 }
 
-std::size_t HttpClient::InFlight() const {
-  return static_cast<std::size_t>(std::count_if(impl_->transfers.begin(), impl_->transfers.end(),
-                                                [](const auto& t) { return !t->exchange->abandoned; }));
-}
+std::size_t HttpClient::InFlight() const { return detail::CountInFlight(impl_->transfers); }
 
 void HttpClient::BeginFrame() {
   Impl& impl = *impl_;
@@ -170,7 +159,7 @@ void HttpClient::BeginFrame() {
     }
     if (transfer->tooLarge && !transfer->finished) {
       Impl::Close(*transfer);
-      transfer->answer.error = "the answer is larger than " + SizeText(transfer->maxBytes);
+      transfer->answer.error = detail::TooLargeError(transfer->maxBytes);
       transfer->finished = true;
     }
     // A request always answers at a frame after the one that sent it.
