@@ -7,7 +7,9 @@
 #include <new>
 
 namespace {
+// The game's own (C++) allocations and SDL's, apart: the desktop's benchmarks count them so.
 unsigned allocations = 0;
+unsigned sdlAllocations = 0;
 
 void* Counted(std::size_t size) {
   ++allocations;
@@ -16,15 +18,15 @@ void* Counted(std::size_t size) {
 }
 
 void* SDLCALL SdlMalloc(std::size_t size) {
-  ++allocations;
+  ++sdlAllocations;
   return std::malloc(size);
 }
 void* SDLCALL SdlCalloc(std::size_t count, std::size_t size) {
-  ++allocations;
+  ++sdlAllocations;
   return std::calloc(count, size);
 }
 void* SDLCALL SdlRealloc(void* block, std::size_t size) {
-  ++allocations;
+  ++sdlAllocations;
   return std::realloc(block, size);
 }
 void SDLCALL SdlFree(void* block) { std::free(block); }
@@ -48,5 +50,7 @@ void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
-/// Allocations so far (the page's script reads it between animation frames).
-extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return kSdlCounted ? allocations : 0; }
+/// The game's allocations so far (the page's script reads them between animation frames).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return allocations; }
+/// SDL's allocations so far; none counted when SDL would not take the counting functions.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_sdl_allocations() { return kSdlCounted ? sdlAllocations : 0; }

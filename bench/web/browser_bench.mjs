@@ -48,17 +48,38 @@ try {
     await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
     await page.goto(`${server.base}bench.html${query}`);
     await firstFrameMs(page);
-    const counted = await page.evaluate((warmFrames, countFrames) => new Promise((resolve) => {
-      let n = 0, start = 0;
+    // Per frame, so the frames that start a new run (a scene load after each game over) show
+    // apart from the steady ones.
+    const perFrame = await page.evaluate((warmFrames, countFrames) => new Promise((resolve) => {
+      let n = 0, last = [0, 0];
+      const counts = [];
       const step = () => {
-        ++n;
-        if (n === warmFrames) start = Module._plumora_allocations();
-        if (n === warmFrames + countFrames) return resolve(Module._plumora_allocations() - start);
+        const now = [Module._plumora_allocations(), Module._plumora_sdl_allocations()];
+        if (n > warmFrames) counts.push([now[0] - last[0], now[1] - last[1]]);
+        last = now;
+        if (++n > warmFrames + countFrames) return resolve(counts);
         requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
     }), warm, frames);
-    console.log(`allocations per frame, ${what}: ${(counted / frames).toFixed(3)} (${counted} in ${frames} frames after ${warm})`);
+    const game = perFrame.map((c) => c[0]), sdl = perFrame.map((c) => c[1]);
+    const sum = (list) => list.reduce((a, b) => a + b, 0);
+    console.log(`allocations per frame, ${what}, ${frames} frames after ${warm}: game ${(sum(game) / frames).toFixed(3)} ` +
+                `(median ${median(game)}, frames with none ${game.filter((c) => c === 0).length}), ` +
+                `SDL ${(sum(sdl) / frames).toFixed(3)} (median ${median(sdl)})`);
+    // Where the game allocated: runs of frames in a row, as [first frame, frames, allocations].
+    const bursts = [];
+    game.forEach((count, i) => {
+      if (count === 0) return;
+      const last = bursts[bursts.length - 1];
+      if (last && last[0] + last[1] >= i - 2) {
+        last[1] = i - last[0] + 1;
+        last[2] += count;
+      } else {
+        bursts.push([i, 1, count]);
+      }
+    });
+    console.log(`  the game's allocating stretches [frame, frames, allocations]: ${JSON.stringify(bursts.slice(0, 12))}`);
     await page.close();
   }
 } finally {
