@@ -8,6 +8,7 @@
 
 #include "app/front_end.h"
 #include "app/options.h"
+#include "app/run_stats.h"
 #include "app/run_summary.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -66,13 +67,14 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-int RunHeadless(Engine& engine, const Options& options) {
+int RunHeadless(Engine& engine, const Options& options, StartPhases& start) {
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
   const double frameSeconds = 1.0 / options.fps;
   bool shotOk = true;
   for (int frame = 1; frame <= frames; ++frame) {
     engine.Frame(frameSeconds);
+    if (frame == 1) start.End("first_frame");
     if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
     if (ScriptFailed(engine)) break;
   }
@@ -83,13 +85,13 @@ int RunHeadless(Engine& engine, const Options& options) {
 
 // What the run leaves behind once its frames are over: the screen dump, the JSON line and
 // the script's failure, which sets the exit code after the line is out.
-int FinishRun(Engine& engine, const Options& options, int code, double wallMs) {
+int FinishRun(Engine& engine, const Options& options, int code, double wallMs, const StartPhases& start) {
   if (options.dumpUi) {
     WidgetFinder finder;
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    std::printf("%s\n", RunLine(engine, wallMs).c_str());
+    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &start : nullptr).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
@@ -104,6 +106,7 @@ int FinishRun(Engine& engine, const Options& options, int code, double wallMs) {
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
+  StartPhases start;
   auto parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fprintf(exit->code == 0 ? stdout : stderr, "%s\n", exit->message.c_str());
@@ -130,19 +133,23 @@ int RunApp(int argc, const char* const* argv) {
     }
     script = std::move(std::get<InputScript>(loaded));
   }
+  start.End("setup");
   if (!OpenStorage(options, lock)) return kStartupFailure;
+  start.End("storage");
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
   std::uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
   Random::Seed(seed);
 
   AddFrontEndModules(engine, options);
+  start.End("modules");
   engine.LoadSceneNow(scene);
+  start.End("scene");
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   const auto started = std::chrono::steady_clock::now();
-  int code = options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options, seed);
+  int code = options.headless ? RunHeadless(engine, options, start) : RunWindowed(engine, options, seed, &start);
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  code = FinishRun(engine, options, code, wallMs);
+  code = FinishRun(engine, options, code, wallMs, start);
   StoredSettings::Save();
   return code;
 }

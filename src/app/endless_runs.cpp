@@ -42,7 +42,7 @@ EndlessRuns::EndlessRuns(EndlessRunsDef def) : def_(def), dataDir_(FreshSurround
   options.headless = true;
   options.autopilot = true;
   options.frames = 1;
-  AddFrontEndModules(engine_, options);
+  AddFrontEndModules(engine_, options, def_.picture);
   RegisterScenes(engine_);
   StartRun();
 }

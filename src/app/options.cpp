@@ -115,6 +115,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
   app.add_option("--record", o.record, "Write the session in the window as an input script");
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
+  app.add_flag("--stats", o.stats, "Add the start's phases, the drawn frame's cost and the peak memory to the JSON line");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

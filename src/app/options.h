@@ -28,6 +28,9 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
+  /// Adds the start's phases, the last drawn frame's draw calls and the peak memory to the
+  /// JSON line.
+  bool stats = false;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/run_stats.h"
 #include "platform/core/engine.h"
 #include "platform/net/url_opener.h"
 #include "platform/storage/stored_settings.h"
@@ -45,7 +46,7 @@ RunSummary CollectRunSummary(Engine& /*engine*/) {
   return {.score = run->score, .coins = run->newCollectedCoins, .deaths = deaths};
 }
 
-std::string RunLine(Engine& engine, double wallMs) {
+std::string RunLine(Engine& engine, double wallMs, const StartPhases* stats) {
   const RunSummary summary = CollectRunSummary(engine);
   nlohmann::ordered_json line;
   line["frames"] = engine.GetClock().FrameCount();
@@ -57,6 +58,7 @@ std::string RunLine(Engine& engine, double wallMs) {
   line["scene"] = engine.ActiveScene();
   line["stored"] = StoredProgress();
   line["opened"] = UrlOpener::Opened();
+  if (stats != nullptr) AddRunStats(line, engine, *stats);
   return line.dump();
 }
 

@@ -4,6 +4,7 @@
 namespace plumora {
 
 class Engine;
+class StartPhases;
 
 /// What a run achieved, for the JSON line of a headless run.
 struct RunSummary {
@@ -19,7 +20,7 @@ RunSummary CollectRunSummary(Engine& engine);
 /// score, coins, deaths, the scene, `stored` (the progress kept in the stored settings:
 /// "currency", "Highscore" and "selectedSkin" as the game reads them, the strings
 /// "unlockedSkins", "unlockedLevels" and "doneLevels", null while never stored) and
-/// `opened` (the links the run opened).
-std::string RunLine(Engine& engine, double wallMs);
+/// `opened` (the links the run opened). With `stats`, the fields of AddRunStats follow.
+std::string RunLine(Engine& engine, double wallMs, const StartPhases* stats = nullptr);
 
 }  // namespace plumora

@@ -45,6 +45,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Active() { return g_active; }
 
+const DrawStats& Renderer::LastFrameStats() const { return draw_->Stats(); }
+
 void Renderer::AddOverlay(OverlaySource& source) {
   PLUMORA_ASSERT(!walking_, "Overlay sources cannot change while the frame is drawn.");
   overlays_.push_back(&source);
@@ -121,6 +123,7 @@ void Renderer::DrawPicture() {
 void Renderer::Render(bool picture) {
   BuildList();
   const Camera* camera = Camera::Main();
+  draw_->BeginFrame();
   draw_->Clear(camera != nullptr ? camera->backgroundColor : Color{0, 0, 0, 1});
   draw_->Items(list_, list_.WorldItems());
   if (camera != nullptr && camera->postProcessing) draw_->Bloom(list_, *camera->postProcessing);

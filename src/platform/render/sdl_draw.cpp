@@ -47,6 +47,17 @@ void SdlDraw::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+void SdlDraw::Count(SDL_Texture* texture) {
+  ++stats_.drawCalls;
+  if (texture != nullptr && texture != lastTexture_) ++stats_.textureSwitches;
+  if (texture != nullptr) lastTexture_ = texture;
+}
+
+void SdlDraw::Copy(SDL_Texture* texture, const SDL_Rect* to) {
+  Count(texture);
+  SDL_RenderCopy(renderer_, texture, nullptr, to);
+}
+
 void SdlDraw::Items(const DrawList& list, std::span<const DrawItem> items) {
   Draw(list, items, reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()), 1, false);
 }
@@ -83,6 +94,8 @@ void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const 
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipped = false;
     }
+    Count(texture);
+    if (item.kind == DrawItemKind::Sprite && !bloomOnly) ++stats_.sprites;
     SDL_RenderGeometry(renderer_, texture, vertices + item.firstVertex, static_cast<int>(item.vertexCount),
                        indices + item.firstIndex, static_cast<int>(item.indexCount));
   }
@@ -119,7 +132,7 @@ void SdlDraw::Blur(SDL_Texture* from, SDL_Texture* to, int width, int height, in
     const auto m = static_cast<Uint8>(255 * kWeights[k + 2] / 9);
     SDL_SetTextureColorMod(from, m, m, m);
     const SDL_Rect at{k * dx, k * dy, width, height};
-    SDL_RenderCopy(renderer_, from, nullptr, &at);
+    Copy(from, &at);
   }
   SDL_SetTextureColorMod(from, 255, 255, 255);
 }
@@ -159,13 +172,13 @@ void SdlDraw::Bloom(const DrawList& list, const PostProcessingProfile& profile) 
   Blur(blur_, small_, w, h, 0, 1);
   SDL_SetRenderTarget(renderer_, full_);
   SDL_SetTextureBlendMode(small_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, small_, nullptr, nullptr);
+  Copy(small_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(full_, SDL_BLENDMODE_ADD);
   for (float left = amount; left > 0; left -= 1) {
     const Uint8 m = Byte(std::min(left, 1.0f));
     SDL_SetTextureColorMod(full_, m, m, m);
-    SDL_RenderCopy(renderer_, full_, nullptr, nullptr);
+    Copy(full_, nullptr);
   }
 }
 

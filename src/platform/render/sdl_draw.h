@@ -9,10 +9,21 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace plumora {
 
 class TextureCache;
+
+/// What drawing one frame asked of the SDL renderer.
+struct DrawStats {
+  /// Submissions to SDL: geometry runs and the bloom's copies.
+  int drawCalls = 0;
+  /// Submissions whose texture differs from the one before (the first textured one counts).
+  int textureSwitches = 0;
+  /// Sprite quads and sprite meshes drawn (the bloom's redraw of bright ones not counted).
+  int sprites = 0;
+};
 
 /// Draws sorted DrawList items through one SDL renderer, and the bloom over them.
 class SdlDraw {
@@ -28,6 +39,10 @@ class SdlDraw {
   void Items(const DrawList& list, std::span<const DrawItem> items);
   /// Draws the list's bright world items into a small picture and adds it over the frame.
   void Bloom(const DrawList& list, const PostProcessingProfile& profile);
+  /// Starts counting a new frame.
+  void BeginFrame() { stats_ = {}; lastTexture_ = nullptr; }
+  /// What the frame asked of SDL so far.
+  const DrawStats& Stats() const { return stats_; }
 
  private:
   /// `vertices` are the list's, or a scaled copy; `rasterScale` scales meshes' rasters to match.
@@ -37,6 +52,10 @@ class SdlDraw {
   SDL_Texture* Target(SDL_Texture*& texture, int width, int height);
   /// Adds `from` into `to` softened along (dx, dy).
   void Blur(SDL_Texture* from, SDL_Texture* to, int width, int height, int dx, int dy);
+  /// Counts one submission with `texture` (nullptr for flat colour).
+  void Count(SDL_Texture* texture);
+  /// SDL_RenderCopy, counted.
+  void Copy(SDL_Texture* texture, const SDL_Rect* to);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
@@ -45,6 +64,8 @@ class SdlDraw {
   SDL_Texture* full_ = nullptr;   // the same stretched to the frame
   std::vector<DrawVertex> scaled_;
   bool bloomFailed_ = false;
+  DrawStats stats_{};
+  SDL_Texture* lastTexture_ = nullptr;
 };
 
 }  // namespace plumora
