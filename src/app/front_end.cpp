@@ -38,7 +38,7 @@ std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
 }  // namespace
 
 void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenDef& offscreen) {
-  // The sound device converts every registered clip as it opens.
+  // The sound device makes the registered clips ahead of their use.
   RegisterGameSounds();
   // Before Input, like the autopilot, so what they queue is sampled in the same frame.
   engine.AddModule<InputActions>(engine);
