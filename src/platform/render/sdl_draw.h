@@ -8,7 +8,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
 struct SDL_Rect;
 
 namespace plumora {
@@ -46,7 +45,7 @@ class SdlDraw {
 
  private:
   /// `vertices` are the list's, or a scaled copy; `rasterScale` scales meshes' rasters to match.
-  void Draw(const DrawList& list, std::span<const DrawItem> items, const SDL_Vertex* vertices, float rasterScale,
+  void Draw(const DrawList& list, std::span<const DrawItem> items, const DrawVertex* vertices, float rasterScale,
             bool bloomOnly);
   /// `texture` as a `width` x `height` render target, made or remade as needed.
   SDL_Texture* Target(SDL_Texture*& texture, int width, int height);
@@ -55,14 +54,42 @@ class SdlDraw {
   /// Counts one submission with `texture` (nullptr for flat colour).
   void Count(SDL_Texture* texture);
   /// SDL_RenderCopy, counted.
-  void Copy(SDL_Texture* texture, const SDL_Rect* to);
+  void Copy(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to);
+  /// The parts of the small bright picture (`width` x `height`) that the bright items' glow
+  /// reaches, as rectangles of whole tiles that do not overlap, into `glowParts_`.
+  void GlowParts(const DrawList& list, int width, int height);
+
+  // Items drawn in one go: one texture, blend and clip.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    int blend = 0;  // SDL_BlendMode
+    bool clipped = false;
+    PixelRect clip{};
+    bool open = true;
+    int sprites = 0;
+    /// `next` can join this batch.
+    bool Continues(const Batch& next) const;
+  };
+  /// Draws the open batch, if any.
+  void Flush();
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
+  Batch batch_{.open = false};
+  std::vector<DrawVertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  bool clipped_ = false;  // the renderer's clip rect is set
+  int frameHeight_ = 1;
   SDL_Texture* small_ = nullptr;  // the bright layer, small
   SDL_Texture* blur_ = nullptr;   // half-way through softening it
   SDL_Texture* full_ = nullptr;   // the same stretched to the frame
   std::vector<DrawVertex> scaled_;
+  static constexpr int kGlowTile = 8;  // small pixels a side
+  std::vector<unsigned char> glowTiles_;
+  struct Part {
+    int x, y, w, h;
+  };
+  std::vector<Part> glowParts_;
   bool bloomFailed_ = false;
   DrawStats stats_{};
   SDL_Texture* lastTexture_ = nullptr;
