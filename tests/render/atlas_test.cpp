@@ -135,5 +135,40 @@ TEST_F(AtlasPages, PackApartAndEmptyThePageUsedLongestAgoWhenFull) {
   EXPECT_FALSE(atlas.Place(Raster(100, 100), 10)) << "both pages are in use this frame: none is emptied";
 }
 
+// A picture still drawn from an older page is copied onto the current one, pixel for pixel.
+TEST_F(AtlasPages, MoveCopiesAPartOntoTheCurrentPage) {
+  TextureAtlas atlas(sdl, 128, 2);
+  SDL_Surface* picture = Raster(30, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = 0xFF000000u | Uint32(x * 8) << 16 | Uint32(y * 12);
+    }
+  }
+  auto old = atlas.Place(picture, 0);
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(atlas.Move(*old, 0)) << "on the current page already";
+  for (int i = 0; i < 8; ++i) {  // until the first page is full and a second one is current
+    auto filler = atlas.Place(Raster(60, 60), 0);
+    ASSERT_TRUE(filler);
+    if (filler->page != old->page) break;
+  }
+  auto moved = atlas.Move(*old, 1);
+  ASSERT_TRUE(moved);
+  EXPECT_NE(moved->page, old->page);
+  const SDL_Rect from{moved->x, moved->y, moved->w, moved->h};
+  const SDL_Rect to{0, 0, moved->w, moved->h};
+  SDL_SetTextureBlendMode(moved->texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdl, moved->texture, &from, &to);
+  SDL_RenderFlush(sdl);
+  int differ = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      differ += static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] !=
+                static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x];
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace plumora::test

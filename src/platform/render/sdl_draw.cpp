@@ -22,8 +22,6 @@ SDL_BlendMode SdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SD
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255.0f)); }
 
-// Vertices one batch holds without growing: a frame of the game, several times over.
-constexpr std::size_t kBatchReserve = 8192;
 // Glowing parts of a frame, more than a busy frame has.
 constexpr std::size_t kGlowPartsReserve = 64;
 
@@ -37,8 +35,6 @@ Vec2 QuadRasterSize(const DrawVertex* v) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {
-  batchVertices_.reserve(kBatchReserve);
-  batchIndices_.reserve(kBatchReserve * 3 / 2);
   glowParts_.reserve(kGlowPartsReserve);
 }
 
@@ -73,6 +69,7 @@ void SdlDraw::Items(const DrawList& list, std::span<const DrawItem> items) {
 void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const DrawVertex* vertices, float rasterScale,
                    bool bloomOnly) {
   const int* indices = list.Indices().data();
+  const auto draw = [this](const DrawBatch& batch) { Submit(batch); };
   for (const DrawItem& item : items) {
     if ((bloomOnly && !item.bloom) || item.indexCount == 0) continue;
     const DrawVertex* first = vertices + item.firstVertex;
@@ -91,48 +88,42 @@ void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const 
         std::all_of(first, first + 4, [](const DrawVertex& v) { return v.a == 255; })) {
       blend = SDL_BLENDMODE_NONE;
     }
-    const Batch next{part.texture, static_cast<int>(blend), item.clipped, item.clip};
-    if (!batch_.Continues(next)) {
-      Flush();
-      batch_ = next;
+    std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+      box = {std::min(box[0], first[i].position.x), std::min(box[1], first[i].position.y),
+             std::max(box[2], first[i].position.x), std::max(box[3], first[i].position.y)};
     }
-    // The item's vertices with their picture coordinates moved into its part of the page.
-    const auto base = static_cast<int>(batchVertices_.size());
+    DrawBatch& batch = batches_.For({part.texture, static_cast<int>(blend), item.clipped, item.clip}, box, draw);
+    // The item's vertices, their picture coordinates moved into its part of the page.
+    const auto base = static_cast<int>(batch.vertices.size());
     for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
       DrawVertex v = first[i];
       if (part.page >= 0) {
         v.uv.x = (static_cast<float>(part.x) + v.uv.x * static_cast<float>(part.w)) / static_cast<float>(part.textureWidth);
         v.uv.y = (static_cast<float>(part.y) + v.uv.y * static_cast<float>(part.h)) / static_cast<float>(part.textureHeight);
       }
-      batchVertices_.push_back(v);
+      batch.vertices.push_back(v);
     }
-    for (std::uint32_t i = 0; i < item.indexCount; ++i) batchIndices_.push_back(base + indices[item.firstIndex + i]);
-    if (item.kind == DrawItemKind::Sprite && !bloomOnly) ++batch_.sprites;
+    for (std::uint32_t i = 0; i < item.indexCount; ++i) batch.indices.push_back(base + indices[item.firstIndex + i]);
+    if (item.kind == DrawItemKind::Sprite && !bloomOnly) ++batch.sprites;
   }
-  Flush();
+  batches_.Finish(draw);
   if (clipped_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
   }
 }
 
-bool SdlDraw::Batch::Continues(const Batch& next) const {
-  return open && texture == next.texture && blend == next.blend && clipped == next.clipped &&
-         (!clipped || clip == next.clip);
-}
-
-void SdlDraw::Flush() {
-  if (!batch_.open || batchIndices_.empty()) {
-    batch_.open = false;
-    return;
-  }
-  if (batch_.texture != nullptr) {
-    SDL_SetTextureBlendMode(batch_.texture, static_cast<SDL_BlendMode>(batch_.blend));
+void SdlDraw::Submit(const DrawBatch& batch) {
+  if (batch.indices.empty()) return;
+  const BatchKey& key = batch.key;
+  if (key.texture != nullptr) {
+    SDL_SetTextureBlendMode(key.texture, static_cast<SDL_BlendMode>(key.blend));
   } else {
-    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(batch_.blend));
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(key.blend));
   }
-  if (batch_.clipped) {
-    const PixelRect& clip = batch_.clip;
+  if (key.clipped) {
+    const PixelRect& clip = key.clip;
     const SDL_Rect rect{static_cast<int>(std::floor(clip.min.x)),
                         static_cast<int>(std::floor(static_cast<float>(frameHeight_) - clip.max.y)),
                         static_cast<int>(std::ceil(clip.Width())), static_cast<int>(std::ceil(clip.Height()))};
@@ -142,14 +133,11 @@ void SdlDraw::Flush() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
   }
-  Count(batch_.texture);
-  stats_.sprites += batch_.sprites;
-  SDL_RenderGeometry(renderer_, batch_.texture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                     static_cast<int>(batchVertices_.size()),
-                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-  batchVertices_.clear();
-  batchIndices_.clear();
-  batch_.open = false;
+  Count(key.texture);
+  stats_.sprites += batch.sprites;
+  SDL_RenderGeometry(renderer_, key.texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                     static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                     static_cast<int>(batch.indices.size()));
 }
 
 SDL_Texture* SdlDraw::Target(SDL_Texture*& texture, int width, int height) {

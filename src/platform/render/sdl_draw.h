@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_batches.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/post_processing.h"
 
@@ -59,25 +60,12 @@ class SdlDraw {
   /// reaches, as rectangles of whole tiles that do not overlap, into `glowParts_`.
   void GlowParts(const DrawList& list, int width, int height);
 
-  // Items drawn in one go: one texture, blend and clip.
-  struct Batch {
-    SDL_Texture* texture = nullptr;
-    int blend = 0;  // SDL_BlendMode
-    bool clipped = false;
-    PixelRect clip{};
-    bool open = true;
-    int sprites = 0;
-    /// `next` can join this batch.
-    bool Continues(const Batch& next) const;
-  };
-  /// Draws the open batch, if any.
-  void Flush();
+  /// Draws one batch.
+  void Submit(const DrawBatch& batch);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
-  Batch batch_{.open = false};
-  std::vector<DrawVertex> batchVertices_;
-  std::vector<int> batchIndices_;
+  DrawBatches batches_;
   bool clipped_ = false;  // the renderer's clip rect is set
   int frameHeight_ = 1;
   SDL_Texture* small_ = nullptr;  // the bright layer, small

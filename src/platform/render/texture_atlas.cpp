@@ -29,7 +29,7 @@ struct TextureAtlas::Page {
 };
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSide, int maxPages)
-    : renderer_(renderer), pageSide_(pageSide), maxPages_(maxPages) {
+    : renderer_(renderer), pageSide_(pageSide), maxPages_(maxPages), moves_(SDL_RenderTargetSupported(renderer)) {
   PLUMORA_ASSERT(pageSide > 0 && (pageSide & (pageSide - 1)) == 0,
                  "Atlas pages have power-of-two sides, so a part's corners are exact in texture coordinates.");
   pages_.reserve(static_cast<std::size_t>(maxPages));
@@ -40,8 +40,9 @@ TextureAtlas::~TextureAtlas() {
 }
 
 bool TextureAtlas::NewPage() {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
+  // Pages other pages' parts are copied into are render targets, where the renderer has them.
+  const int access = moves_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, pageSide_, pageSide_);
   if (texture == nullptr) {
     Log::Warning(std::string("render: cannot make an atlas page: ") + SDL_GetError());
     return false;
@@ -56,52 +57,85 @@ bool TextureAtlas::NewPage() {
   return true;
 }
 
-std::optional<TexturePart> TextureAtlas::PlaceOn(std::size_t index, SDL_Surface* raster) {
-  Page& page = *pages_[index];
-  stbrp_rect rect{};
-  rect.w = raster->w + 2 * kPad;
-  rect.h = raster->h + 2 * kPad;
-  if (stbrp_pack_rects(&page.packer, &rect, 1) == 0 || !rect.was_packed) return std::nullopt;
+bool TextureAtlas::NextPage(std::int64_t frame, int keep) {
+  if (static_cast<int>(pages_.size()) < maxPages_ && NewPage()) {
+    current_ = static_cast<int>(pages_.size()) - 1;
+    return true;
+  }
+  // Empty the page drawn from longest ago, unless this frame draws from every page.
+  int oldest = -1;
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+    if (i == current_ || i == keep) continue;
+    if (oldest < 0 || pages_[static_cast<std::size_t>(i)]->lastUsed < pages_[static_cast<std::size_t>(oldest)]->lastUsed) {
+      oldest = i;
+    }
+  }
+  if (oldest < 0 || pages_[static_cast<std::size_t>(oldest)]->lastUsed >= frame) return false;
+  pages_[static_cast<std::size_t>(oldest)]->Empty(pageSide_);
+  current_ = oldest;
+  return true;
+}
+
+std::optional<TexturePart> TextureAtlas::Reserve(int w, int h, std::int64_t frame, int keep) {
+  if (w > LargestSide() || h > LargestSide()) return std::nullopt;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (current_ >= 0) {
+      Page& page = *pages_[static_cast<std::size_t>(current_)];
+      stbrp_rect rect{};
+      rect.w = w + 2 * kPad;
+      rect.h = h + 2 * kPad;
+      if (stbrp_pack_rects(&page.packer, &rect, 1) != 0 && rect.was_packed) {
+        return TexturePart{.texture = page.texture, .x = rect.x + kPad, .y = rect.y + kPad, .w = w, .h = h,
+                           .textureWidth = pageSide_, .textureHeight = pageSide_, .page = current_,
+                           .generation = page.generation};
+      }
+    }
+    if (!NextPage(frame, keep)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<TexturePart> TextureAtlas::Place(SDL_Surface* raster, std::int64_t frame) {
+  if (raster == nullptr) return std::nullopt;
+  std::optional<TexturePart> part = Reserve(raster->w, raster->h, frame, -1);
+  if (!part) return std::nullopt;
   // The picture inside a border of clear pixels, uploaded in one go: a page's pixels start
   // out undefined on some renderers.
-  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, raster->w + 2 * kPad, raster->h + 2 * kPad, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
   if (padded == nullptr) return std::nullopt;
   SDL_FillRect(padded, nullptr, 0);
   SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
   SDL_Rect inside{kPad, kPad, raster->w, raster->h};
   SDL_BlitSurface(raster, nullptr, padded, &inside);
-  const SDL_Rect at{rect.x, rect.y, rect.w, rect.h};
-  const bool uploaded = SDL_UpdateTexture(page.texture, &at, padded->pixels, padded->pitch) == 0;
+  const SDL_Rect at{part->x - kPad, part->y - kPad, padded->w, padded->h};
+  const bool uploaded = SDL_UpdateTexture(part->texture, &at, padded->pixels, padded->pitch) == 0;
   SDL_FreeSurface(padded);
   if (!uploaded) return std::nullopt;
-  TexturePart part;
-  part.texture = page.texture;
-  part.x = rect.x + kPad;
-  part.y = rect.y + kPad;
-  part.w = raster->w;
-  part.h = raster->h;
-  part.textureWidth = pageSide_;
-  part.textureHeight = pageSide_;
-  part.page = static_cast<int>(index);
-  part.generation = page.generation;
   return part;
 }
 
-std::optional<TexturePart> TextureAtlas::Place(SDL_Surface* raster, std::int64_t frame) {
-  if (raster == nullptr || raster->w > LargestSide() || raster->h > LargestSide()) return std::nullopt;
-  for (std::size_t i = 0; i < pages_.size(); ++i) {
-    if (auto part = PlaceOn(i, raster)) return part;
-  }
-  if (static_cast<int>(pages_.size()) < maxPages_) {
-    if (!NewPage()) return std::nullopt;
-    return PlaceOn(pages_.size() - 1, raster);
-  }
-  // Every page is full: empty the one used longest ago, unless this frame draws from all.
-  auto oldest = std::min_element(pages_.begin(), pages_.end(),
-                                 [](const auto& a, const auto& b) { return a->lastUsed < b->lastUsed; });
-  if ((*oldest)->lastUsed >= frame) return std::nullopt;
-  (*oldest)->Empty(pageSide_);
-  return PlaceOn(static_cast<std::size_t>(oldest - pages_.begin()), raster);
+std::optional<TexturePart> TextureAtlas::Move(const TexturePart& part, std::int64_t frame) {
+  if (!moves_ || part.page < 0 || part.page == current_ || !Holds(part)) return std::nullopt;
+  std::optional<TexturePart> moved = Reserve(part.w, part.h, frame, part.page);
+  if (!moved || moved->page == part.page) return std::nullopt;
+  // A plain copy, border and all, between frames of the renderer's own drawing.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, moved->texture);
+  SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(part.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(part.texture, 255);
+  const SDL_Rect from{part.x - kPad, part.y - kPad, part.w + 2 * kPad, part.h + 2 * kPad};
+  const SDL_Rect to{moved->x - kPad, moved->y - kPad, from.w, from.h};
+  const bool copied = SDL_RenderCopy(renderer_, part.texture, &from, &to) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+  if (!copied) return std::nullopt;
+  moved->opaque = part.opaque;
+  return moved;
 }
 
 bool TextureAtlas::Holds(const TexturePart& part) const {

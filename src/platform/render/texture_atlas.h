@@ -26,9 +26,11 @@ struct TexturePart {
 
 /// Pictures packed into a few large square textures (pages, power-of-two sides), so a frame
 /// draws from a handful of textures. Each picture gets a transparent pixel around it, so
-/// filtering at its edge never reaches its neighbours. Pages are made as needed, up to a
-/// number; when all are full, the page used longest ago is emptied, and whatever it held is
-/// placed again when next drawn.
+/// filtering at its edge never reaches its neighbours. New pictures go on the current page;
+/// when it is full, the next page is made (up to a number) or the page drawn from longest
+/// ago is emptied, and becomes the current one. A picture still in use on another page is
+/// copied onto the current one (Move), so the pictures of a frame gather on one page while
+/// the pages they leave fill with pictures no longer drawn, to be emptied in their turn.
 class TextureAtlas {
  public:
   TextureAtlas(SDL_Renderer* renderer, int pageSide, int maxPages);
@@ -38,9 +40,12 @@ class TextureAtlas {
 
   /// The largest picture side a page takes; larger pictures keep textures of their own.
   int LargestSide() const { return pageSide_ / 2; }
-  /// Places `raster` on a page and uploads it; nullopt when it is too large, or when every
-  /// page is full of pictures drawn in this frame (`frame`).
+  /// Places `raster` on the current page and uploads it; nullopt when it is too large, or
+  /// when every page is full of pictures drawn in this frame (`frame`).
   std::optional<TexturePart> Place(SDL_Surface* raster, std::int64_t frame);
+  /// `part` copied onto the current page when it lies on another; nullopt when it is there
+  /// already, or cannot be moved (the renderer draws into no textures, no room).
+  std::optional<TexturePart> Move(const TexturePart& part, std::int64_t frame);
   /// The part is still where it was placed.
   bool Holds(const TexturePart& part) const;
   /// Notes that the part's page is drawn from in `frame`.
@@ -53,12 +58,18 @@ class TextureAtlas {
 
   /// Adds an empty page; false after a log line when the renderer cannot make one.
   bool NewPage();
-  std::optional<TexturePart> PlaceOn(std::size_t index, SDL_Surface* raster);
+  /// Makes a new or emptied page the current one, never page `keep`; false when every page
+  /// is drawn from in `frame`.
+  bool NextPage(std::int64_t frame, int keep);
+  /// Room for a w x h picture on the current page (moving on to the next when it is full).
+  std::optional<TexturePart> Reserve(int w, int h, std::int64_t frame, int keep);
 
   SDL_Renderer* renderer_;
   int pageSide_;
   int maxPages_;
+  bool moves_;  // the renderer draws into textures: parts can be copied between pages
   std::vector<std::unique_ptr<Page>> pages_;
+  int current_ = -1;
 };
 
 /// True when every pixel of `surface` (32 bits a pixel) is opaque.

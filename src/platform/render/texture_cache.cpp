@@ -89,6 +89,12 @@ bool TextureCache::Holds(const Entry& entry) const {
   return entry.part.texture != nullptr && atlas_.Holds(entry.part);
 }
 
+TexturePart TextureCache::Use(Entry& entry) {
+  if (std::optional<TexturePart> moved = atlas_.Move(entry.part, frame_)) entry.part = *moved;
+  atlas_.Touch(entry.part, frame_);
+  return entry.part;
+}
+
 TexturePart TextureCache::Store(SDL_Surface* raster) {
   const bool opaque = IsOpaque(raster);
   std::optional<TexturePart> part = atlas_.Place(raster, frame_);
@@ -115,10 +121,7 @@ TexturePart TextureCache::Store(SDL_Surface* raster) {
 TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w, int h) {
   Entry& entry = entries_[key];
   entry.lastUsed = frame_;
-  if (Holds(entry)) {
-    atlas_.Touch(entry.part, frame_);
-    return entry.part;
-  }
+  if (Holds(entry)) return Use(entry);
   if (entry.version != 0 && entry.part.texture == nullptr) return {};  // failed before: not every frame again
   entry.version = 1;
   SDL_Surface* raster = Rasterise(sprite, w, h);
@@ -166,10 +169,7 @@ TexturePart TextureCache::ForText(const CachedText& text) {
   Entry& entry = entries_[kTextKey | text.Id()];
   entry.lastUsed = frame_;
   const std::uint64_t version = text.Version();
-  if (entry.version == version && Holds(entry)) {
-    atlas_.Touch(entry.part, frame_);
-    return entry.part;
-  }
+  if (entry.version == version && Holds(entry)) return Use(entry);
   if (entry.version == version && text.Surface() == nullptr) return {};
   Release(entry);
   entry.version = version;

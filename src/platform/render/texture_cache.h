@@ -62,6 +62,9 @@ class TextureCache {
 
   /// The entry holds a picture that is still where it was put.
   bool Holds(const Entry& entry) const;
+  /// The held picture of `entry` for this frame, moved onto the atlas's current page when
+  /// it lies on another.
+  TexturePart Use(Entry& entry);
   /// Puts `raster` in the atlas, or in a texture of its own when it does not fit.
   TexturePart Store(SDL_Surface* raster);
   /// The sprite at `key`, rasterised `w` x `h` if it is not held.
