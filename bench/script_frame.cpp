@@ -8,12 +8,9 @@
 // goal is 1.05 at most) and `allocs_over_plain` the allocations the scripted run made
 // beyond the plain one's: a frame of script handling allocates nothing.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <variant>
 
 #include "app/front_end.h"
@@ -21,17 +18,15 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
-#include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/render/screen.h"
 #include "platform/script/input_actions.h"
 #include "platform/script/input_script.h"
 #include "platform/script/script_runner.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "platform/ui/widget_finder.h"
 #include "scenes/scene_list.h"
 #include "support/alloc_counter.h"
+#include "support/scratch_data.h"
 
 namespace plumora {
 namespace {
@@ -50,27 +45,6 @@ struct Run {
   double seconds = 0;
   std::uint64_t allocations = 0;
   bool scriptFailed = false;
-};
-
-class Surroundings {
- public:
-  Surroundings() {
-    Log::SetEcho(false);
-    StoredSettings::UseMemory();
-    std::string pattern = (std::filesystem::temp_directory_path() / "plumora-script-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      dir_ = pattern;
-      if (auto problem = DataDirectory::Set(dir_)) Log::Error("script bench: " + *problem);
-    }
-  }
-  ~Surroundings() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-    Log::SetEcho(true);
-  }
-
- private:
-  std::filesystem::path dir_;
 };
 
 void StartGame(Engine& engine) {
@@ -137,7 +111,7 @@ Run Play(bool scripted) {
 }
 
 void BM_RunOf600FramesWithA100LineScriptAndWithout(benchmark::State& state) {
-  Surroundings surroundings;
+  bench::ScratchData scratch;
   // The first runs of a process fill what lasts for good (sprites, the log's lines).
   Play(false);
   Play(true);

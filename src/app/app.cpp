@@ -1,15 +1,18 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "app/front_end.h"
 #include "app/options.h"
 #include "app/run_stats.h"
 #include "app/run_summary.h"
+#include "levels/level_file.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
@@ -22,6 +25,7 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/screen_dump.h"
 #include "platform/ui/widget_finder.h"
+#include "progress/main_game_manager.h"
 #include "scenes/scene_list.h"
 
 namespace plumora {
@@ -67,14 +71,25 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-int RunHeadless(Engine& engine, const Options& options, StartPhases& start) {
+// Runs the frames back to back (or at the pace of `--realtime`); `stats` receives the end of
+// the first frame and the wall time of the slowest one, what a player would have felt as a hitch.
+int RunHeadless(Engine& engine, const Options& options, RunStats& stats) {
+  using Clock = std::chrono::steady_clock;
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
   const double frameSeconds = 1.0 / options.fps;
   bool shotOk = true;
+  const Clock::time_point first = Clock::now();
   for (int frame = 1; frame <= frames; ++frame) {
+    const Clock::time_point before = Clock::now();
     engine.Frame(frameSeconds);
-    if (frame == 1) start.End("first_frame");
+    if (frame == 1) stats.start.End("first_frame");
+    const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+    stats.longestFrameMs = std::max(stats.longestFrameMs.value_or(0), frameMs);
+    if (options.realtime) {
+      std::this_thread::sleep_until(first + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(frame * frameSeconds)));
+    }
     if (options.screenshot && frame == shotFrame) shotOk = CaptureScreenshot(engine, *options.screenshot);
     if (ScriptFailed(engine)) break;
   }
@@ -85,13 +100,13 @@ int RunHeadless(Engine& engine, const Options& options, StartPhases& start) {
 
 // What the run leaves behind once its frames are over: the screen dump, the JSON line and
 // the script's failure, which sets the exit code after the line is out.
-int FinishRun(Engine& engine, const Options& options, int code, double wallMs, const StartPhases& start) {
+int FinishRun(Engine& engine, const Options& options, int code, double wallMs, const RunStats& stats) {
   if (options.dumpUi) {
     WidgetFinder finder;
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &start : nullptr).c_str());
+    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &stats : nullptr).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
@@ -106,7 +121,7 @@ int FinishRun(Engine& engine, const Options& options, int code, double wallMs, c
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
-  StartPhases start;
+  RunStats stats;
   auto parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fprintf(exit->code == 0 ? stdout : stderr, "%s\n", exit->message.c_str());
@@ -133,23 +148,28 @@ int RunApp(int argc, const char* const* argv) {
     }
     script = std::move(std::get<InputScript>(loaded));
   }
-  start.End("setup");
+  stats.start.End("setup");
   if (!OpenStorage(options, lock)) return kStartupFailure;
-  start.End("storage");
+  stats.start.End("storage");
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
   std::uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
   Random::Seed(seed);
 
   AddFrontEndModules(engine, options);
-  start.End("modules");
+  stats.start.End("modules");
   engine.LoadSceneNow(scene);
-  start.End("scene");
+  stats.start.End("scene");
+  // A level named on the command line is chosen as the level selector chooses one, so
+  // finishing it counts.
+  if (const std::optional<int> level = LevelOfScene(scene)) {
+    if (MainGameManager* store = MainGameManager::instance.Get()) store->currentPlayingLevel = *level;
+  }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   const auto started = std::chrono::steady_clock::now();
-  int code = options.headless ? RunHeadless(engine, options, start) : RunWindowed(engine, options, seed, &start);
+  int code = options.headless ? RunHeadless(engine, options, stats) : RunWindowed(engine, options, seed, &stats.start);
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  code = FinishRun(engine, options, code, wallMs, start);
+  code = FinishRun(engine, options, code, wallMs, stats);
   StoredSettings::Save();
   return code;
 }

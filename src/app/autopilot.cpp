@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/autopilot_aim.h"
+#include "app/autopilot_levels.h"
 #include "course/deadly_rocks.h"
+#include "platform/ads/ad_service.h"
 #include "course/gl_projectile.h"
 #include "course/ship_zone.h"
 #include "platform/core/engine.h"
@@ -13,6 +15,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/screen.h"
+#include "platform/script/input_actions.h"
+#include "platform/script/script_runner.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "run/bird_flight.h"
@@ -158,6 +162,16 @@ Autopilot::Autopilot(ScriptedInput& input) : input_(input) {
 
 void Autopilot::BeginFrame() {
   Engine& engine = Engine::Current();
+  // A video covers the screen: the pilot watches it to its end and closes it, unless an
+  // input script still has lines to play; the video's controls are then the script's, as
+  // the menus around the run are.
+  if (const AdService* ads = AdService::Current(); ads != nullptr && ads->IsShowing()) {
+    const InputActions* actions = engine.GetModule<InputActions>();
+    const bool scripted = actions != nullptr && actions->Script() != nullptr && !actions->Script()->Done();
+    if (!scripted) ClickButton(engine, input_, seen_.buttons, "adCloseButton");
+    return;
+  }
+  if (FlyLevel(engine, input_, seen_.buttons)) return;
   GameManager* gm = GameManager::instance.Get();
   GameObject* birdObject = engine.FindWithTag("Player");
   PlayerController* bird = birdObject != nullptr ? birdObject->GetComponent<PlayerController>() : nullptr;

@@ -3,7 +3,8 @@
 // player has (taps and held fingers on a ScriptedInput), so a run it survives is a run a
 // player can survive. It looks at the bird and at the obstacle the bird is flying towards
 // and taps for the part of the bird's colour, steers the ship through the open lanes,
-// takes the revive when offered and leaves the game-over panel alone.
+// takes the revive when offered, watches a video ad to its end and closes it (unless an
+// input script is there to), and leaves the game-over panel alone.
 #include <cstdint>
 #include <vector>
 

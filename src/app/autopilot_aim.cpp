@@ -157,17 +157,7 @@ float DropCost(const BirdState& s, const Aim& aim, float tapAt, float tCross) {
 }
 
 Aim RingAim(const Ring& ring) {
-  const Vec3 at = ring.transform().Position();
-  // The rims' distance from the middle grows with the ring's width.
-  const float rimReach = kRingRimOffset / kRingDrawnWidth * ring.transform().LocalScale().x;
-  const float slope = std::tan(ring.transform().Rotation() * kDegToRad);
-  const float halfOpening = rimReach / std::sqrt(1 + slope * slope) - kRingRimRadius - kBirdRadius;
-  return {.y = at.y,
-          .crossX = at.x,
-          .tolerance = std::max(0.08f, halfOpening - 0.1f),
-          .halfWidth = rimReach,
-          .slope = slope,
-          .dropThrough = true};
+  return RingAimAt(ring.transform().Position(), ring.transform().LocalScale().x, ring.transform().Rotation());
 }
 
 // A four-circle's arcs reach 0.175 beyond its radius and span 40 degrees each side of
@@ -242,6 +232,19 @@ std::optional<Aim> CircleAim(const FourCircle& circle, const PlayerController& b
 }
 
 }  // namespace
+
+Aim RingAimAt(Vec3 at, float width, float rotation) {
+  // The rims' distance from the middle grows with the ring's width.
+  const float rimReach = kRingRimOffset / kRingDrawnWidth * width;
+  const float slope = std::tan(rotation * kDegToRad);
+  const float halfOpening = rimReach / std::sqrt(1 + slope * slope) - kRingRimRadius - kBirdRadius;
+  return {.y = at.y,
+          .crossX = at.x,
+          .tolerance = std::max(0.08f, halfOpening - 0.1f),
+          .halfWidth = rimReach,
+          .slope = slope,
+          .dropThrough = true};
+}
 
 std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state, SpawnManager& spawner) {
   GameObject* next = spawner.lastDequeuedObject.Get();

@@ -54,6 +54,10 @@ struct Hazard {
   float reach = 0;
 };
 
+/// The aim for a ring at `at` of width (scale x) `width` turned `rotation` degrees: down
+/// through its opening, clear of its rims.
+Aim RingAimAt(Vec3 at, float width, float rotation);
+
 /// What the bird aims for now; none when nothing is ahead.
 std::optional<Aim> AimAhead(const PlayerController& bird, const BirdState& state, SpawnManager& spawner);
 

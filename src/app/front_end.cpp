@@ -4,6 +4,7 @@
 
 #include "app/autopilot.h"
 #include "app/run_stats.h"
+#include "platform/ads/local_ad_service.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_backend.h"
 #include "platform/audio/recording_backend.h"
@@ -12,6 +13,8 @@
 #include "platform/input/live_input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/log/log.h"
+#include "platform/native/local_native_services.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
@@ -22,6 +25,9 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/session_recorder.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/ads/house_ads.h"
+#include "scenes/native_views/native_views.h"
+#include "services/scoreboard_config.h"
 #include "sounds/game_sounds.h"
 
 namespace plumora {
@@ -59,6 +65,20 @@ void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenD
   engine.AddModule<UISystem>();  // after input: it hands this frame's touches to the widgets
   engine.AddModule<PhysicsWorld>();
   engine.AddModule<Audio>(SoundFor(options));
+  // The desktop's game services: a local player, scores in the settings' database, the
+  // game's own views, and a share sheet that keeps the shared picture in the data directory.
+  engine.AddModule<LocalNativeServices>(LocalNativeServicesDef{
+      .online = options.nativeOnline, .settings = LoadNativeServicesSettings(), .views = GameNativeViews()});
+  // The desktop's ad service, showing the game's own house ads, unless the engine has one
+  // already (a phone's bridge to its ad network).
+  if (engine.GetModule<AdService>() == nullptr) {
+    auto& ads = engine.AddModule<LocalAdService>(LocalAdServiceDef{.supply = options.ads});
+    ads.SetScreenBuilder(BuildHouseAdScreen);
+    ads.SetBannerBuilder(BuildHouseAdBanner);
+  }
+  // The score board's requests, driven at each frame's start without waiting on the network.
+  engine.AddModule<HttpClient>();
+  if (options.scoreboard) engine.AddModule<ScoreboardAddress>(*options.scoreboard);
   if (target == nullptr) return;  // logged; RunWindowed and CaptureScreenshot report it
   Renderer& renderer = engine.AddModule<Renderer>(std::move(target));
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));

@@ -20,8 +20,9 @@ struct OffscreenDef {
 };
 
 /// Adds the modules a run needs, in frame order (script actions, the autopilot, input,
-/// physics, drawing, sound): live ones for a windowed game, scripted and off-screen ones
-/// for a headless run. InputActions is always there, for scripts and tests.
+/// physics, sound, the game services, the ad service, HTTP, drawing): live ones for a
+/// windowed game, scripted and off-screen ones (`offscreen`) for a headless run.
+/// InputActions is always there, for scripts and tests.
 void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenDef& offscreen = {});
 
 /// Plays in a window until it is closed, `options.frames` have run or the script failed,

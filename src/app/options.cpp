@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <vector>
+
+#include "services/scoreboard_config.h"
 
 namespace plumora {
 
@@ -62,6 +65,15 @@ const CLI::Validator kSeed(
     },
     "SEED");
 
+const std::map<std::string, AdSupply> kAdSupplies{
+    {"ready", AdSupply::Ready}, {"none", AdSupply::None}, {"fail", AdSupply::Fail}};
+
+const CLI::Validator kAdSupply(
+    [](std::string& text) -> std::string {
+      return kAdSupplies.contains(text) ? std::string() : "'" + text + "' must be ready, none or fail";
+    },
+    "SUPPLY");
+
 // A file the run writes: in a directory that exists, with `extension` (if any) on its name.
 std::optional<std::string> CheckOutput(const char* flag, const std::string& path, const char* extension = "") {
   const std::filesystem::path file(path);
@@ -79,6 +91,7 @@ std::optional<std::string> CheckOutput(const char* flag, const std::string& path
 std::optional<std::string> Check(const Options& o) {
   if (o.headless && !o.frames) return "--headless needs --frames N (how many frames to run)";
   if (o.atFrame && !o.screenshot) return "--at-frame needs --screenshot FILE.png";
+  if (o.realtime && !o.headless) return "--realtime paces a headless run; a window keeps its display's pace";
   if (o.atFrame && o.frames && *o.atFrame > *o.frames) {
     return "--at-frame " + std::to_string(*o.atFrame) + " is after the last frame (" + std::to_string(*o.frames) + ")";
   }
@@ -92,6 +105,9 @@ std::optional<std::string> Check(const Options& o) {
   }
   if (o.record) {
     if (auto problem = CheckOutput("--record", *o.record)) return problem;
+  }
+  if (o.scoreboard) {
+    if (auto why = CheckBaseUrl(*o.scoreboard)) return "--scoreboard: '" + *o.scoreboard + "' " + *why;
   }
   return std::nullopt;
 }
@@ -115,7 +131,18 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   app.add_option("--input", o.input, "Play the input script SCRIPT (see the README)");
   app.add_option("--record", o.record, "Write the session in the window as an input script");
   app.add_option("--dump-ui", o.dumpUi, "Write the visible widgets at the end of the run to FILE.json");
-  app.add_flag("--stats", o.stats, "Add the start's phases, the drawn frame's cost and the peak memory to the JSON line");
+  app.add_option_function<std::string>(
+         "--ads", [&o](const std::string& text) { o.ads = kAdSupplies.at(text); },
+         "The desktop ad service has videos (ready), none ready (none), or fails every show (fail)")
+      ->check(kAdSupply)
+      ->option_text("ready|none|fail");
+  app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
+  app.add_flag("--stats", o.stats,
+               "Add the longest frame, the start's phases, the drawn frame's cost and the peak memory to the JSON line");
+  app.add_flag("--realtime", o.realtime, "Run headless frames no faster than --fps, as on a screen");
+  std::string native = "online";
+  app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")
+      ->check(CLI::IsMember({"online", "offline"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -123,6 +150,7 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
   } catch (const CLI::ParseError& e) {
     return CommandLineExit{kUsageError, "plumora: " + OneLine(e.what()) + " (see --help)"};
   }
+  o.nativeOnline = native == "online";
   if (auto problem = Check(o)) return CommandLineExit{kUsageError, "plumora: " + *problem};
   return o;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/ads/local_ad_service.h"
+
 namespace plumora {
 
 /// What the command line asked for.
@@ -28,9 +30,19 @@ struct Options {
   std::optional<std::string> record;
   /// Where to write the screen dump at the end of the run.
   std::optional<std::string> dumpUi;
-  /// Adds the start's phases, the last drawn frame's draw calls and the peak memory to the
-  /// JSON line.
+  /// What the desktop's ad service has: ads, none, or ads that fail to show.
+  AdSupply ads = AdSupply::Ready;
+  /// The online score board's base address for this run, over the configuration file's.
+  std::optional<std::string> scoreboard;
+  /// Adds the longest frame's wall time (headless runs), the start's phases, the last drawn
+  /// frame's draw calls and the peak memory to the JSON line.
   bool stats = false;
+  /// Headless frames come no faster than `fps`, as a screen's do: for runs that wait on the
+  /// world outside (the online score board), so a script's waits are waits in real time.
+  bool realtime = false;
+  /// Whether the game services can be reached (--native online|offline): offline, signing in
+  /// fails.
+  bool nativeOnline = true;
 };
 
 /// Either options to run with, or an exit: a code and the one line to print.

@@ -27,11 +27,12 @@ double PeakResidentMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts it in KiB
 }
 
-void AddRunStats(nlohmann::ordered_json& line, const Engine& engine, const StartPhases& start) {
+void AddRunStats(nlohmann::ordered_json& line, const Engine& engine, const RunStats& stats) {
   // Divided, not multiplied, by the power of ten, so the JSON shows the short decimal.
   const auto round = [](double v, double perUnit) { return std::round(v * perUnit) / perUnit; };
+  if (stats.longestFrameMs) line["longest_frame_ms"] = *stats.longestFrameMs;
   nlohmann::ordered_json phases = nlohmann::ordered_json::object();
-  for (const auto& [name, ms] : start.Phases()) phases[name] = round(ms, 1000);
+  for (const auto& [name, ms] : stats.start.Phases()) phases[name] = round(ms, 1000);
   line["start_ms"] = phases;
   const Renderer* renderer = engine.GetModule<Renderer>();
   const DrawStats drawn = renderer != nullptr && renderer->DrawnFrames() > 0 ? renderer->LastFrameStats() : DrawStats{};

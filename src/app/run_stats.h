@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,13 +26,20 @@ class StartPhases {
   std::vector<std::pair<std::string, double>> phases_;
 };
 
+/// What `--stats` measures of a run beside what the frames leave behind.
+struct RunStats {
+  StartPhases start;
+  /// The wall time of the slowest frame; measured by headless runs only.
+  std::optional<double> longestFrameMs;
+};
+
 /// The most memory this process has held resident so far, in MiB; -1 where the system does
 /// not tell.
 double PeakResidentMiB();
 
-/// The fields `--stats` adds to the JSON line: "start_ms" (the phases), the last drawn
-/// frame's "draw_calls", "texture_switches" and "sprites_drawn" (0 when no frame was drawn),
-/// "drawn_frames" and "peak_rss_mib".
-void AddRunStats(nlohmann::ordered_json& line, const Engine& engine, const StartPhases& start);
+/// The fields `--stats` adds to the JSON line: "longest_frame_ms" (when measured), "start_ms"
+/// (the phases), the last drawn frame's "draw_calls", "texture_switches" and "sprites_drawn"
+/// (0 when no frame was drawn), "drawn_frames" and "peak_rss_mib".
+void AddRunStats(nlohmann::ordered_json& line, const Engine& engine, const RunStats& stats);
 
 }  // namespace plumora

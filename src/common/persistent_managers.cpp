@@ -8,6 +8,11 @@
 #include "platform/core/engine.h"
 #include "progress/catalogue.h"
 #include "progress/main_game_manager.h"
+#include "progress/power_ups_manager.h"
+#include "progress/user_statistics.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
+#include "services/video_ad_manager.h"
 #include "sounds/game_sounds.h"
 #include "sounds/music.h"
 
@@ -72,6 +77,24 @@ void EnsurePersistentManagers(Engine& engine) {
     store->levels = LoadLevels();
   }
   if (!Music::instance) BuildMusic(engine);
+  if (PowerUpsManager::RegisteredInstance() == nullptr) {
+    auto* powerUps = engine.CreateObject("PowerUpsManager")->AddComponent<PowerUpsManager>();
+    powerUps->dontDestroyBetweenScenes = true;
+    powerUps->powerUpSprites = LoadPowerUpSprites();
+  }
+  // Those below are wired before their creation, which moves them out of the scene.
+  Engine::BuildScope build(engine);
+  if (UserStatistics::RegisteredInstance() == nullptr) {
+    engine.CreateObject("UserStatistics")->AddComponent<UserStatistics>()->dontDestroyBetweenScenes = true;
+  }
+  // The game services' managers: the sign-in at start, then the achievement list.
+  if (LeaderBoardManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("LeaderBoardManager")->AddComponent<LeaderBoardManager>()->dontDestroyBetweenScenes = true;
+  }
+  if (AchievementsManager::RegisteredInstance() == nullptr) {
+    engine.CreateObject("AchievementsManager")->AddComponent<AchievementsManager>()->dontDestroyBetweenScenes = true;
+  }
+  if (!VideoAdManager::instance) engine.CreateObject("VideoAdManager")->AddComponent<VideoAdManager>();
 }
 
 }  // namespace plumora

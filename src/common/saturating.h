@@ -14,4 +14,14 @@ constexpr int SaturatingAdd(int a, int b) {
   return static_cast<int>(sum);
 }
 
+/// The whole part of a count kept in a float (the count-ups), truncated towards zero and held
+/// within the range of int: floats round the largest counts up past the largest int.
+constexpr int WholeOf(float value) {
+  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
+  constexpr float kSmallest = static_cast<float>(std::numeric_limits<int>::min());
+  if (value >= kLargest) return std::numeric_limits<int>::max();
+  if (value <= kSmallest) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
 }  // namespace plumora

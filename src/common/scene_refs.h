@@ -14,6 +14,12 @@ inline void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* o = object.Get()) o->SetActive(active);
 }
 
+/// Whether the object is there and shown.
+inline bool IsShown(const Ref<GameObject>& object) {
+  const GameObject* o = object.Get();
+  return o != nullptr && o->ActiveInHierarchy();
+}
+
 /// Shows or hides the object a component sits on, if there is one.
 template <typename T>
 void SetObjectActive(const Ref<T>& component, bool active) {

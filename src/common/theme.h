@@ -30,6 +30,15 @@ struct ThemeSizes {
   Vec2 panel{900, 990};
 };
 
+/// The skin shop's looks: the tint of a locked and an unlocked skin's picture, and the
+/// background of the selected skin's button and of every other.
+struct ThemeSkinShop {
+  Color locked = Color::Hex(0x4A4C70);
+  Color unlocked = Color::Hex(0xFFFFFF);
+  Color selectedBackground = Color::Hex(0xFF8A3D);
+  Color originalBackground = Color::Hex(0x3A3E86);
+};
+
 /// The palette and the measures of the interface. The defaults are the shipped palette's,
 /// kept for a palette file that cannot be read (the game stays playable and says so).
 struct Theme {
@@ -46,8 +55,12 @@ struct Theme {
   Color secondary = Color::Hex(0x5B6CFF);
   Color success = Color::Hex(0x34D27B);
   Color highlight = Color::Hex(0xFFE066);
+  /// What ends a run or refuses: a wrong ring, a warning.
+  Color danger = Color::Hex(0xFF4B5C);
   Color text = Color::Hex(0xFFFFFF);
   Color textDim = Color::Hex(0xB7B9E6);
+  /// A calm warning that needs no action now (progress that cannot be saved).
+  Color warning = Color::Hex(0xFFC83A);
   /// The greyed look of a control that is off: its icon, label and slider fill.
   Color controlOff = Color::Hex(0x808080);
   /// The layer behind a panel: the frozen scene stays visible, the panel reads first.
@@ -55,6 +68,7 @@ struct Theme {
   /// Warm light of fire and sparks (the combo, the pickups' pops).
   Color fire = Color::Hex(0xFF8A3D);
   Color spark = Color::Hex(0xFFE066);
+  ThemeSkinShop skinShop{};
   ThemeFonts fonts{};
   ThemeSizes sizes{};
 

@@ -1,22 +1,17 @@
 #include "course/background_spawn.h"
 
+#include "common/play_behaviours.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "run/player_controller.h"
 
 namespace plumora {
 
-namespace {
-GameObject* EndMarker(GameObject* tile) {
-  return tile != nullptr && tile->transform().ChildCount() > 0 ? &tile->transform().Child(0).gameObject() : nullptr;
-}
-}  // namespace
-
 void BackgroundSpawn::Start() {
   if (GameObject* bird = FindWithTag("Player")) _pl = bird->GetComponent<PlayerController>();
   if (!_pl) Log::Info("PlayerController component not found!");
   GameObject* first = background1.Get();
-  currentEndPoint = EndMarker(first);
+  currentEndPoint = BackgroundEndMarker(first);
   if (GameObject* second = background2.Get()) second->SetActive(false);
   currentBackground = 1;
   if (first == nullptr || !currentEndPoint) return;
@@ -28,17 +23,10 @@ void BackgroundSpawn::Start() {
 }
 
 void BackgroundSpawn::Update() {
-  const PlayerController* bird = _pl.Get();
-  const GameObject* end = currentEndPoint.Get();
-  if (bird == nullptr || end == nullptr) return;
-  const Vec3 endAt = end->transform().Position();
-  if ((endAt - bird->transform().Position()).Length() >= kLayDistance) return;
-  GameObject* next = (currentBackground == 1 ? background2 : background1).Get();
-  if (next == nullptr) return;
-  next->transform().SetPosition(endAt + Vec3{displacement, 0, 0});
-  next->SetActive(true);
-  currentBackground = currentBackground == 1 ? 2 : 1;
-  currentEndPoint = EndMarker(next);
+  if (const PlayerController* bird = _pl.Get()) {
+    LayBackgroundAhead(bird->transform().Position(), kLayDistance, background1, background2, currentEndPoint, currentBackground,
+                       displacement);
+  }
 }
 
 }  // namespace plumora

@@ -1,6 +1,7 @@
 #include "course/ring.h"
 
 #include "common/physics_layers.h"
+#include "common/play_behaviours.h"
 #include "course/color_mark.h"
 #include "course/course_refs.h"
 #include "platform/core/game_object.h"
@@ -67,14 +68,7 @@ void Ring::OnCollisionEnter2D(Collision2D& collision) {
 }
 
 void Ring::EndPoint() {
-  const std::size_t count = particleEffects.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (touchedBad && i + 1 == count) continue;  // the clean-pass effect
-    GameObject* effect = particleEffects[i].Get();
-    if (effect == nullptr) continue;
-    effect->SetActive(true);
-    if (auto* ps = effect->GetComponent<ParticleSystem>(); ps != nullptr && !ps->IsPlaying()) ps->Play();
-  }
+  PlayScoreEffects(particleEffects, touchedBad);
   if (PlayerController* pl = _pl.Get()) pl->ChangeState();
   scaleRingBeforeDie = true;
   SetLayerWithChildren(gameObject(), kPassedLayer);

@@ -1,6 +1,8 @@
 #include "progress/main_game_manager.h"
 
+#include "common/persistent_managers.h"
 #include "common/settings_keys.h"
+#include "menus/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -52,14 +54,7 @@ void StoreFlag(std::string& flags, const StoredString& key, int ID) {
 }  // namespace
 
 void MainGameManager::OnCreate() {
-  Engine& engine = gameObject().GetEngine();
-  if (!instance) {
-    instance = this;
-  } else if (instance.Get() != this) {
-    // Goes at the end of this step; the copy still runs the rest, as the first one did.
-    engine.Destroy(&gameObject());
-  }
-  engine.DontDestroyOnLoad(gameObject());
+  RegisterPersistentInstance(instance, *this);
 
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].ID = static_cast<int>(i);
   for (std::size_t i = 0; i < skins.size(); ++i) skins[i].ID = static_cast<int>(i);
@@ -78,13 +73,19 @@ void MainGameManager::OnCreate() {
   currency = StoredSettings::Get(keys::currency);
 
   // The engine has no unsubscribe; a disabled store simply does not react.
-  engine.SubscribeSceneLoaded(*this, [this](const std::string& scene) {
+  gameObject().GetEngine().SubscribeSceneLoaded(*this, [this](const std::string& scene) {
     if (IsActiveAndEnabled()) OnLevelFinishedLoading(scene);
   });
 }
 
+void MainGameManager::Start() { RefreshMenuCoins(); }
+
+void MainGameManager::RefreshMenuCoins() {
+  if (UIManager* menu = UIManager::instance.Get()) menu->UpdateCurrencyDisplay();
+}
+
 void MainGameManager::OnLevelFinishedLoading(const std::string& scene) {
-  // The menu's coin display joins "Menu" with the menu controller.
+  if (scene == "Menu") RefreshMenuCoins();
   Music* music = Music::instance.Get();
   if (music == nullptr) return;
   if (scene == "Menu") music->PlayMenuMusic();

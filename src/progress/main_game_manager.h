@@ -85,8 +85,12 @@ class MainGameManager : public Behaviour {
 
  protected:
   void OnCreate() override;
+  /// Shows the coins on the menu, which the store starts in.
+  void Start() override;
 
  private:
+  /// The menu controller's coin display, when the menu is there.
+  void RefreshMenuCoins();
   void MarkLevel(std::string& flags, const StoredString& key, int ID);
   /// The coin count becomes `value`, held within the stored range, and is stored.
   void SetCurrency(std::int64_t value);

@@ -10,6 +10,7 @@
 #include "platform/storage/data_directory.h"
 #include "platform/storage/stored_settings.h"
 #include "progress/power_up_file.h"
+#include "services/achievements_manager.h"
 
 namespace plumora {
 namespace {
@@ -51,6 +52,19 @@ int PowerUpsManager::GetNumberOfPowerUps() const {
   return static_cast<int>(table.powerUps.size());
 }
 
+const SpriteAsset* PowerUpsManager::Picture(int idx, int level) const {
+  if (idx < 0 || static_cast<std::size_t>(idx) >= powerUpSprites.size()) return nullptr;
+  const auto& sprites = powerUpSprites[static_cast<std::size_t>(idx)].sprites;
+  if (level < 0 || static_cast<std::size_t>(level) >= sprites.size()) return nullptr;
+  return &sprites[static_cast<std::size_t>(level)];
+}
+
+const SpriteAsset* PowerUpsManager::CurrentPicture(int idx) const {
+  if (idx < 0 || idx >= GetNumberOfPowerUps()) return nullptr;
+  const PowerUpData& table = powerUpData ? *powerUpData : FirstStartPowerUps();
+  return Picture(idx, table.powerUps[static_cast<std::size_t>(idx)].currentLevel);
+}
+
 bool PowerUpsManager::BuyUpgrade(int idx) {
   if (!powerUpData) return false;
   if (idx < 0 || idx >= static_cast<int>(powerUpData->powerUps.size())) {
@@ -76,8 +90,7 @@ bool PowerUpsManager::UpgradePowerUp(int idx) {
     --powerUp.currentLevel;
     return false;
   }
-  // The achievement steps for bought upgrades are reported here once the achievements
-  // tracker exists.
+  AchievementsManager::ReportGroup(EAchievements::PowerUp1, 1, false);
   return true;
 }
 

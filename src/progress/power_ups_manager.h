@@ -30,6 +30,10 @@ class PowerUpsManager : public Singleton<PowerUpsManager> {
   const PowerUp* GetPowerUp(int idx) const;
   /// How many power-ups there are.
   int GetNumberOfPowerUps() const;
+  /// The picture of power-up `idx` at `level` (design data), or nullptr when it has none.
+  const SpriteAsset* Picture(int idx, int level) const;
+  /// The picture of power-up `idx` at its bought level, or nullptr.
+  const SpriteAsset* CurrentPicture(int idx) const;
   /// Buys the next level of power-up `idx` and saves the table. Takes no coins: the caller
   /// withdraws the price (cost[currentLevel] read before the call), and only when this
   /// returns true. False when there is no table, the index or level is refused (error line),

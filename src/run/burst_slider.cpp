@@ -18,11 +18,9 @@ namespace {
 /// The gauge's picture shows the bought recharge level: entry 3 of the power-up pictures.
 void ShowLevelPicture(Image& gauge, const PowerUp& recharge) {
   const PowerUpsManager* powerUps = PowerUpsManager::RegisteredInstance();
-  const auto entry = static_cast<std::size_t>(EPowerUps::BurstRecharge);
-  if (powerUps == nullptr || powerUps->powerUpSprites.size() <= entry) return;  // the scene's own picture stays
-  const auto& pictures = powerUps->powerUpSprites[entry].sprites;
-  const auto level = static_cast<std::size_t>(recharge.currentLevel);
-  if (level < pictures.size() && !pictures[level].empty()) gauge.SetSprite(pictures[level]);
+  if (powerUps == nullptr) return;  // the scene's own picture stays
+  const SpriteAsset* picture = powerUps->Picture(static_cast<int>(EPowerUps::BurstRecharge), recharge.currentLevel);
+  if (picture != nullptr && !picture->empty()) gauge.SetSprite(*picture);
 }
 
 }  // namespace

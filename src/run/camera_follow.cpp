@@ -1,8 +1,8 @@
 #include "run/camera_follow.h"
 
+#include "common/play_behaviours.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/random/random.h"
 #include "run/player_controller.h"
 
 namespace plumora {
@@ -20,13 +20,7 @@ void CameraFollow::Start() {
 void CameraFollow::LateUpdate() {
   PlayerController* bird = _pl.Get();
   if (bird == nullptr) return;
-  Vec3 position{bird->transform().Position().x + offsetX, 0, transform().Position().z};
-  if (shaking && shakeAmt > 0) {
-    const float u = Random::Range(0.0f, 1.0f);
-    const float v = Random::Range(0.0f, 1.0f);
-    position += Vec3{u * 2 * shakeAmt - shakeAmt, v * 2 * shakeAmt - shakeAmt, 0};
-  }
-  transform().SetPosition(position);
+  transform().SetPosition(FollowCameraPosition(transform(), bird->transform().Position().x, offsetX, shaking, shakeAmt));
 }
 
 void CameraFollow::Shake() {

@@ -23,6 +23,7 @@
 #include "run/camera_follow.h"
 #include "run/materials.h"
 #include "run/player_controller.h"
+#include "services/achievements_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -92,6 +93,7 @@ void GameManager::ComboPoint() {
     if (music != nullptr) music->PlayGenericSound(music->birdOnFireComboScore_Sfx, at);
   }
   if (points > 3 && music != nullptr) music->PlayGenericSound(music->birdOnFireFinalComboScore_Sfx, at);
+  AchievementsManager::ReportGroup(EAchievements::Combo1, points, true);
   if (music != nullptr) music->VibrateDevice();
   if (!ComboTextImages.empty()) {
     const int pick = Random::Range(0, static_cast<int>(ComboTextImages.size()));

@@ -154,14 +154,15 @@ class GameManager : public Behaviour {
   /// Puts the bird back before the obstacle it died at, frozen until the continue tap.
   void RevivePLayer();
   bool IsAlreadyRevived() const;
-  /// Shows the final panel: counting numbers and the stored best score.
+  /// Shows the final panel: counting numbers, the stored best score and, when the ad
+  /// service has a video ready, the double-coin offer. Counts the run for the casual video.
   void GameOverPanel();
   /// True when the stored best score is below `compareScore`.
   bool NewHighScore(int compareScore) const;
   /// Timed routine on real time: counts `field` up from `initialValue` to `endValue`.
   Routine IncreasingValueAnimation(float time, float initialValue, float endValue, Ref<Text> field);
-  /// The double-coin button: the click sound. The rewarded video it asks for comes with the
-  /// video service, which the game does not have yet; until then the button only clicks.
+  /// The double-coin button: the click sound and the rewarded video, whose end credits the
+  /// coins again (DoubleCoin) and whose skip or failure withdraws the offer.
   void DoubleCoinButtonPressed();
   /// Credits the run's coins a second time (after the double-coin video).
   void DoubleCoin();

@@ -1,10 +1,10 @@
 // The end side of the run: death, the one revive, the game-over panel, pause and leaving.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "common/scene_names.h"
+#include "platform/ads/ad_service.h"
 #include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -19,9 +19,13 @@
 #include "run/game_manager.h"
 
 #include "common/canvas_reference.h"
+#include "common/saturating.h"
 #include "common/scene_refs.h"
 #include "run/player_controller.h"
 #include "run/spawn_manager.h"
+#include "services/achievements_manager.h"
+#include "services/leader_board_manager.h"
+#include "services/video_ad_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -40,15 +44,12 @@ constexpr float kReviveGap = 6;
 constexpr float kSlideRingExtraGap = 2;
 constexpr float kShipReviveGap = 4;
 constexpr int kDiedInSlideRing = 5;
+/// The panel's coin count stands this far left of the centre beside the double-coin offer
+/// (points of the phone screen).
+constexpr float kCoinsBesideOffer = -140;
 /// Count-up times of the game-over panel, in real seconds.
 constexpr float kScoreCountSeconds = 2;
 constexpr float kCoinCountSeconds = 1;
-
-// The count-ups run on floats, in which the largest counts round up past the largest int.
-int WholeOf(float value) {
-  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
-  return value >= kLargest ? std::numeric_limits<int>::max() : static_cast<int>(value);
-}
 
 void SetPlaying(const Ref<Button>& pauseButton, const Ref<Image>& dim, bool playing) {
   SetObjectActive(pauseButton, playing);
@@ -109,6 +110,7 @@ void GameManager::SkipReviveButtonPressed() {
 void GameManager::ReviveButtonPressed() {
   StopRoutine(reviveRoutine);
   RevivePLayer();
+  AchievementsManager::ReportGroup(EAchievements::Revive1, 1, false);
 }
 
 void GameManager::RevivePLayer() {
@@ -151,6 +153,7 @@ void GameManager::PlaceRevivedBird(PlayerController& bird) {
 bool GameManager::IsAlreadyRevived() const { return alreadyRevived; }
 
 void GameManager::GameOverPanel() {
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRandomlyCasualVideoAd();
   SetActive(revivePanel, false);
   StartRoutine(IncreasingValueAnimation(kScoreCountSeconds, 0, static_cast<float>(score), score_GameOver_Ref));
   StartRoutine(IncreasingValueAnimation(kCoinCountSeconds, 0, static_cast<float>(newCollectedCoins), newCollectedCoin_Ref));
@@ -163,9 +166,9 @@ void GameManager::GameOverPanel() {
   SetActive(gameOverPanel, true);
   gamePaused = true;
   Time::SetTimeScale(0);
-  // No video service is there to offer double coins for, so the count stands alone.
-  PlaceNormalCoinObject(CoinDigitsOffset());
-  SetActive(doubleCoinVideoButton, false);
+  const bool offer = AdVideoReady();
+  PlaceNormalCoinObject(offer ? kCoinsBesideOffer * kCanvasUnitsPerPoint : CoinDigitsOffset());
+  SetActive(doubleCoinVideoButton, offer);
 }
 
 bool GameManager::NewHighScore(int compareScore) const {
@@ -176,6 +179,7 @@ void GameManager::StoreHighScore() {
   StoredSettings::Set(keys::Highscore, score);
   StoredSettings::Save();
   if (MainGameManager* store = MainGameManager::instance.Get()) store->SetNewHighScoreHome(true);
+  LeaderBoardManager::Instance()->UpdateScoreInCloud(score, LeaderBoardManager::GLOBAL_LEADERBOARD_SCORE_ID);
 }
 
 Routine GameManager::IncreasingValueAnimation(float time, float initialValue, float endValue, Ref<Text> field) {
@@ -193,6 +197,7 @@ Routine GameManager::IncreasingValueAnimation(float time, float initialValue, fl
 
 void GameManager::DoubleCoinButtonPressed() {
   if (Music* music = Music::instance.Get()) music->PlayUISound();
+  if (VideoAdManager* ads = VideoAdManager::instance.Get()) ads->ShowRewardedDoubleCoinVideo(AdCaller::Game);
 }
 
 void GameManager::DoubleCoin() {

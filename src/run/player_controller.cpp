@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/color_draws.h"
+#include "common/play_behaviours.h"
 #include "course/block_borders.h"
 #include "course/course_refs.h"
 #include "platform/anim/animator.h"
@@ -18,11 +20,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "progress/power_up.h"
+#include "progress/user_statistics.h"
 #include "run/bird_flight.h"
 #include "run/game_manager.h"
 #include "run/materials.h"
 #include "run/spawn_manager.h"
 #include "run/wings.h"
+#include "services/achievements_manager.h"
 #include "sounds/music.h"
 
 namespace plumora {
@@ -37,22 +41,6 @@ constexpr Vec2 kDeathForce{0, -3};
 /// sucked along rather than glued.
 constexpr float kVacuumJitter = 0.1f;
 
-/// A colour other than `current`: from the ends of the list each other colour is equally
-/// likely; from the two middle colours a coin decides between "below" and "above", which
-/// favours the one colour on the shorter side.
-Colors DrawNextColor(Colors current) {
-  const int c = static_cast<int>(current);
-  if (current == Colors::Yellow) return Colors{Random::Range(0, 3)};
-  if (current == Colors::Pink) return Colors{Random::Range(1, 4)};
-  const float coin = Random::Range(0.0f, 1.0f);
-  const int below = Random::Range(0, c);
-  const int above = Random::Range(c + 1, kColorCount);
-  return Colors{coin < 0.5f ? below : above};
-}
-
-void Show(const Ref<ParticleSystem>& effect, bool shown) {
-  if (ParticleSystem* p = effect.Get()) p->gameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -125,6 +113,8 @@ void PlayerController::FixedUpdate() {
     move = true;
     if (Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({rb->Velocity().x, jumpValue});
     if (Music* music = Music::instance.Get()) music->PlayFlap(Position());
+    UserStatistics::Instance()->UpdateFlaps();
+    AchievementsManager::ReportGroup(EAchievements::Flap100, 1, false);
     didFlap = false;
   }
   if (burst) BurstForce();
@@ -184,30 +174,12 @@ void PlayerController::ChangeState() {
 }
 
 void PlayerController::ChangeWingsColor() {
-  const std::shared_ptr<Material>& m = wingMaterials[static_cast<std::size_t>(currentColorState)];
-  if (!m) return;
-  if (ParticleSystem* s = smoke.Get()) s->colorOverLifetime = Gradient::Constant(m->color);
-  if (SpriteRenderer* w = wing1.Get()) w->material = m;
-  if (SpriteRenderer* w = wing2.Get()) w->material = m;
+  PaintBirdWings(wingMaterials[static_cast<std::size_t>(currentColorState)], smoke, wing1, wing2);
 }
 
-void PlayerController::ActivateParticles() {
-  if (activatedParticle == 0) {
-    Show(smoke, true);
-    activatedParticle = 1;
-  } else if (activatedParticle == 1) {
-    Show(sparks, true);
-    Show(fire, true);
-    activatedParticle = 2;
-  }
-}
+void PlayerController::ActivateParticles() { AdvanceComboEffects(activatedParticle, smoke, sparks, fire); }
 
-void PlayerController::DisableParticles() {
-  Show(smoke, false);
-  Show(sparks, false);
-  Show(fire, false);
-  activatedParticle = 0;
-}
+void PlayerController::DisableParticles() { HideComboEffects(activatedParticle, smoke, sparks, fire); }
 
 void PlayerController::IncrementMovementSpeed(float increment) { movementSpeed += increment; }
 void PlayerController::SetMovementSpeed(float speed) { movementSpeed = speed; }

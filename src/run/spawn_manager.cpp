@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "progress/power_up.h"
+#include "progress/tutorial.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 
@@ -463,17 +464,11 @@ void SpawnManager::PaintRingPair(ISpawnable& first, int c, int score) {
 }
 
 void SpawnManager::ShowTutorialArrows(Ring& ring) {
-  // The run's tutorial shows a ring's arrows (from above only for a hard ring, both ways
-  // for an easy one). Until the tutorial joins the scene the spawner lights them itself,
-  // so the first rings of a run read the same either way.
-  const bool both = !ring.isHard;
   int& shown = ring.isHard ? tutorialHardCurrent : tutorialEasyCurrent;
   const int budget = ring.isHard ? tutorialHardCount : tutorialEasyCount;
   if (shown >= budget) return;
-  if (GameObject* up = ring.upArrows.Get()) up->SetActive(true);
-  if (both) {
-    if (GameObject* down = ring.downArrows.Get()) down->SetActive(true);
-  }
+  // From above only through a hard ring; both ways through an easy one.
+  if (Tutorial* tutorial = Tutorial::instance.Get()) tutorial->DisplayLineRing(ring, !ring.isHard);
   ++shown;
 }
 

@@ -6,7 +6,7 @@ namespace plumora {
 class Engine;
 
 /// The scene the game opens in.
-inline constexpr const char* kStartScene = scenes::kGame;
+inline constexpr const char* kStartScene = scenes::kMenu;
 
 /// Registers every scene recipe of the game with `engine`.
 void RegisterScenes(Engine& engine);

@@ -17,27 +17,29 @@ TableRow MakeRow(std::vector<std::string> fields, int position, int place, const
 }
 }  // namespace
 
-std::vector<TableRow> TopTable(std::string_view list, std::int64_t playerId) {
+std::vector<TableRow> TopTable(std::string_view list, std::int64_t playerId, std::size_t maxRows) {
   const std::string idText = std::to_string(playerId);
   std::vector<TableRow> rows;
-  for (ListPiece& piece : SplitList(list)) {
+  for (const ListPieceView& piece : ListPieces(list)) {
+    if (rows.size() == maxRows) break;
     if (piece.blank) continue;
     const int place = static_cast<int>(rows.size());
-    rows.push_back(MakeRow(std::move(piece.fields), place + 1, place, idText));
+    rows.push_back(MakeRow(EntryFields(piece.text), place + 1, place, idText));
   }
   return rows;
 }
 
 PlayerWindow WindowAroundPlayer(std::string_view list, std::int64_t playerId) {
   const std::string idText = std::to_string(playerId);
-  std::vector<ListPiece> pieces = SplitList(list);
+  // Only the entries shown are split into fields: a long list is read once, as it stands.
+  const std::vector<ListPieceView> pieces = ListPieces(list);
   PlayerWindow window;
 
   std::size_t playerIndex = 0;
   int before = 0;
   for (; playerIndex < pieces.size(); ++playerIndex) {
     if (pieces[playerIndex].blank) continue;
-    if (pieces[playerIndex].fields[kFieldId] == idText) break;
+    if (EntryId(pieces[playerIndex].text) == idText) break;
     ++before;
   }
   if (playerIndex == pieces.size()) return window;
@@ -62,7 +64,7 @@ PlayerWindow WindowAroundPlayer(std::string_view list, std::int64_t playerId) {
   const int firstPosition = window.playerPosition - static_cast<int>(earlier.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
     const int place = static_cast<int>(k);
-    window.rows.push_back(MakeRow(std::move(pieces[order[k]].fields), firstPosition + place, place, idText));
+    window.rows.push_back(MakeRow(EntryFields(pieces[order[k]].text), firstPosition + place, place, idText));
   }
   return window;
 }

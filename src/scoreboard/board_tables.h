@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@ struct TableRow {
   bool isPlayer = false;
 };
 
-/// The top table: every non-blank entry of `list` in order, numbered 1, 2, ... without gaps.
-std::vector<TableRow> TopTable(std::string_view list, std::int64_t playerId);
+/// The top table: every non-blank entry of `list` in order, numbered 1, 2, ... without gaps;
+/// the first `maxRows` of them at most.
+std::vector<TableRow> TopTable(std::string_view list, std::int64_t playerId,
+                               std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
 /// The window of up to seven entries around the player's entry in the full list.
 struct PlayerWindow {

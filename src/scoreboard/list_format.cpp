@@ -32,29 +32,29 @@ std::string BuildList(const std::vector<BoardRow>& rows) {
   return text;
 }
 
-std::vector<ListPiece> SplitList(std::string_view text) {
-  std::vector<ListPiece> pieces;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('+', start);
-    if (end == std::string_view::npos) end = text.size();
+std::vector<ListPieceView> ListPieces(std::string_view text) {
+  std::vector<ListPieceView> pieces;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('+', start), text.size());
     const std::string_view entry = text.substr(start, end - start);
-    ListPiece piece;
-    piece.blank = IsBlank(entry);
-    if (!piece.blank) {
-      std::size_t fieldStart = 0;
-      while (true) {
-        const std::size_t bar = entry.find('|', fieldStart);
-        piece.fields.emplace_back(entry.substr(fieldStart, bar == std::string_view::npos ? bar : bar - fieldStart));
-        if (bar == std::string_view::npos) break;
-        fieldStart = bar + 1;
-      }
-      if (piece.fields.size() < kFieldCount) piece.fields.resize(kFieldCount);
-    }
-    pieces.push_back(std::move(piece));
+    pieces.push_back({IsBlank(entry), entry});
     start = end + 1;
   }
   return pieces;
 }
+
+std::vector<std::string> EntryFields(std::string_view entry) {
+  std::vector<std::string> fields;
+  for (std::size_t fieldStart = 0;;) {
+    const std::size_t bar = entry.find('|', fieldStart);
+    fields.emplace_back(entry.substr(fieldStart, bar == std::string_view::npos ? bar : bar - fieldStart));
+    if (bar == std::string_view::npos) break;
+    fieldStart = bar + 1;
+  }
+  if (fields.size() < kFieldCount) fields.resize(kFieldCount);
+  return fields;
+}
+
+std::string_view EntryId(std::string_view entry) { return entry.substr(0, entry.find('|')); }
 
 }  // namespace plumora::scoreboard

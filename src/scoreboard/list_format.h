@@ -18,20 +18,25 @@ struct BoardRow {
 /// Field indexes of a list entry.
 enum ListField { kFieldId = 0, kFieldName = 1, kFieldScore = 2, kFieldGold = 3, kFieldSkin = 4, kFieldCount = 5 };
 
-/// One piece of a list between "+" separators.
-struct ListPiece {
-  /// Empty or only white space: skipped by the tables, but still a piece of the list.
+/// One piece of a list as it stands in the text: nothing is copied, so a long list is walked
+/// cheaply and only the entries a table shows are split into fields.
+struct ListPieceView {
+  /// Empty or only white space.
   bool blank = false;
-  /// The piece split at "|"; a non-blank piece always has at least `kFieldCount` fields
-  /// (a short entry from a careless server gets empty ones, so rows never read past its end).
-  std::vector<std::string> fields;
+  std::string_view text;
 };
 
 /// The list format: each entry as "ID|name|score|gold|skin" followed by "+".
 /// Warning: names must hold no "|" or "+" (the server refuses such names).
 std::string BuildList(const std::vector<BoardRow>& rows);
 
-/// Splits a list into its pieces, in order, blank ones included.
-std::vector<ListPiece> SplitList(std::string_view text);
+/// The pieces of a list, in order, blank ones included, as views into `text`.
+/// Warning: the views point into `text`, which must outlive them.
+std::vector<ListPieceView> ListPieces(std::string_view text);
+/// The fields of the non-blank piece `entry`, at least `kFieldCount` of them (a short entry
+/// from a careless server gets empty ones, so rows never read past its end).
+std::vector<std::string> EntryFields(std::string_view entry);
+/// Field 0 of the piece `entry` (its ID) as it stands.
+std::string_view EntryId(std::string_view entry);
 
 }  // namespace plumora::scoreboard

@@ -1,6 +1,7 @@
 #include "scoreboard/protocol.h"
 
 #include <charconv>
+#include <limits>
 
 #include "scoreboard/md5.h"
 
@@ -51,6 +52,14 @@ std::optional<std::int64_t> ParseUploadAnswer(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
+}
+
+std::optional<int> ParseSkinNumber(std::string_view field) {
+  const std::optional<std::int64_t> number = ParseUploadAnswer(field);
+  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
 }
 
 }  // namespace plumora::scoreboard

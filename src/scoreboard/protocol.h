@@ -40,5 +40,8 @@ FormFields UpdateForm(std::int64_t id, const ScoreValues& values, std::string_vi
 /// The new entry's ID from an upload's answer: a decimal integer, with white space around
 /// it and a sign allowed ("42\n" is 42); nothing when the text is no such number.
 std::optional<std::int64_t> ParseUploadAnswer(std::string_view text);
+/// A list entry's skin number (its field 4), written as an upload's answer is; nothing when it
+/// is no such number or lies outside the range of an int.
+std::optional<int> ParseSkinNumber(std::string_view field);
 
 }  // namespace plumora::scoreboard

@@ -9,7 +9,7 @@
 namespace plumora {
 
 namespace {
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Why `file` cannot be used, or nothing; fills `config` only from a file that is sound.
 std::optional<std::string> ReadInto(const std::filesystem::path& file, ScoreboardConfig& config) {
@@ -29,10 +29,7 @@ std::optional<std::string> ReadInto(const std::filesystem::path& file, Scoreboar
   if (auto url = json.find("baseUrl"); url != json.end()) {
     if (!url->is_string()) return "\"baseUrl\" must be a text";
     read.baseUrl = url->get<std::string>();
-    if (!StartsWith(read.baseUrl, "http://") && !StartsWith(read.baseUrl, "https://")) {
-      return "\"baseUrl\" must start with http:// or https://";
-    }
-    if (read.baseUrl.back() != '/') return "\"baseUrl\" must end with \"/\"";
+    if (auto why = CheckBaseUrl(read.baseUrl)) return "\"baseUrl\" " + *why;
   }
   if (auto key = json.find("privateKey"); key != json.end()) {
     if (!key->is_string()) return "\"privateKey\" must be a text";
@@ -44,6 +41,12 @@ std::optional<std::string> ReadInto(const std::filesystem::path& file, Scoreboar
 }
 }  // namespace
 
+std::optional<std::string> CheckBaseUrl(std::string_view url) {
+  if (!StartsWith(url, "http://") && !StartsWith(url, "https://")) return "must start with http:// or https://";
+  if (url.back() != '/') return "must end with \"/\"";
+  return std::nullopt;
+}
+
 ScoreboardConfig DefaultScoreboardConfig() { return {PLUMORA_SCOREBOARD_URL, PLUMORA_SCOREBOARD_SECRET}; }
 
 ScoreboardConfigLoad LoadScoreboardConfig(const std::filesystem::path& dataDirectory) {
@@ -54,6 +57,12 @@ ScoreboardConfigLoad LoadScoreboardConfig(const std::filesystem::path& dataDirec
   if (auto why = ReadInto(file, load.config)) {
     load.error = "scoreboard: " + file.string() + " " + *why + "; using the built-in board";
   }
+  return load;
+}
+
+ScoreboardConfigLoad LoadScoreboardConfig(const std::filesystem::path& dataDirectory, const ScoreboardAddress* runAddress) {
+  ScoreboardConfigLoad load = LoadScoreboardConfig(dataDirectory);
+  if (runAddress != nullptr) load.config.baseUrl = runAddress->BaseUrl();
   return load;
 }
 

@@ -2,22 +2,16 @@
 // still flown well.
 #include <gtest/gtest.h>
 
-#include "platform/log/log.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
+#include "support/fresh_progress.h"
 #include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora {
 namespace {
 
 TEST(AutopilotFlight, FliesABirdWhoseFlapWasRetuned) {
-  test::TempDir data;
-  StoredSettings::UseMemory();
-  ASSERT_FALSE(DataDirectory::Set(data.Path()));
-  Log::SetEcho(false);
+  const test::FreshProgress progress;
   test::SceneHarness game;
   game.Restart(3, true);
   game.LoadScene("Game");

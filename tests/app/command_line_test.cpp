@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--fps", "-infinity", "--frames", "3"}, "--fps: '-infinity' is not a finite number"},
                       BadLine{{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
                       BadLine{{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not a whole"},
-                      BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"}));
+                      BadLine{{"--seed", "0x10"}, "--seed: '0x10' is not a whole"},
+                      BadLine{{"--ads", "Ready"}, "--ads: 'Ready' must be ready, none or fail"},
+                      BadLine{{"--scoreboard", "ftp://127.0.0.1/b/"}, "--scoreboard: 'ftp://127.0.0.1/b/' must start with http"},
+                      BadLine{{"--scoreboard", "http://127.0.0.1/b"}, "--scoreboard: 'http://127.0.0.1/b' must end with \"/\""},
+                      BadLine{{"--realtime", "--frames", "5"}, "--realtime paces a headless run"},
+                      BadLine{{"--native", "sometimes"}, "--native: sometimes not in {online,offline}"}));
 
 TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
   for (const char* seed : {"0", "18446744073709551615"}) {
@@ -63,8 +68,8 @@ TEST(CommandLine, TakesEverySeedThatFitsIn64Bits) {
 
 TEST(CommandLine, ReadsAFullHeadlessLine) {
   const char* argv[] = {"plumora", "--headless", "--frames", "600", "--scene", "Game", "--seed", "7", "--autopilot",
-                        "--fps", "30"};
-  auto parsed = ParseCommandLine(11, argv);
+                        "--fps", "30", "--ads", "fail", "--native", "offline"};
+  auto parsed = ParseCommandLine(15, argv);
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
   const auto& o = std::get<Options>(parsed);
   EXPECT_TRUE(o.headless);
@@ -73,6 +78,8 @@ TEST(CommandLine, ReadsAFullHeadlessLine) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_TRUE(o.autopilot);
   EXPECT_DOUBLE_EQ(o.fps, 30);
+  EXPECT_EQ(o.ads, AdSupply::Fail);
+  EXPECT_FALSE(o.nativeOnline);
 }
 
 TEST(HeadlessRun, PrintsOneJsonLine) {
@@ -87,10 +94,10 @@ TEST(HeadlessRun, PrintsOneJsonLine) {
   EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 10.0);
   EXPECT_EQ(line["scene"], "Empty");
   for (const char* key : {"wall_ms", "score", "coins", "deaths"}) EXPECT_TRUE(line.contains(key)) << key;
-  EXPECT_FALSE(line.contains("start_ms")) << "the costs come with --stats only";
+  for (const char* key : {"start_ms", "longest_frame_ms"}) EXPECT_FALSE(line.contains(key)) << "with --stats only";
 }
 
-TEST(HeadlessRun, StatsTellTheStartTheDrawnFrameAndThePeakMemory) {
+TEST(HeadlessRun, StatsTellTheLongestFrameTheStartTheDrawnFrameAndThePeakMemory) {
   test::TempDir data;
   auto run = RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "30", "--scene", "Game", "--autopilot", "--stats",
                                          "--screenshot", (data / "shot.png").string(), "--data-dir",
@@ -108,6 +115,7 @@ TEST(HeadlessRun, StatsTellTheStartTheDrawnFrameAndThePeakMemory) {
   EXPECT_GT(line["texture_switches"].get<int>(), 0);
   EXPECT_GE(line["draw_calls"].get<int>(), line["texture_switches"].get<int>());
   EXPECT_GT(line["peak_rss_mib"].get<double>(), 1);
+  EXPECT_GT(line["longest_frame_ms"].get<double>(), 0);
 }
 
 TEST(HeadlessRun, StartUpFailuresExitNonZeroWithOneLine) {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/storage/data_directory_lock.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
@@ -29,7 +28,7 @@ int StoredCoins(const test::TempDir& dir) {
 
 std::vector<std::string> GameArgs(const test::TempDir& dir, int seed) {
   // Long enough that both copies are surely up at the same time.
-  return {"--headless", "--autopilot", "--frames", "30000", "--seed", std::to_string(seed), "--data-dir",
+  return {"--headless", "--autopilot", "--scene", "Game", "--frames", "30000", "--seed", std::to_string(seed), "--data-dir",
           dir.Path().string()};
 }
 
@@ -64,10 +63,7 @@ TEST(SharedDataDirectory, TwoGamesStartedTogetherLoseNoCoin) {
 std::map<std::string, std::string> Contents(const test::TempDir& dir) {
   std::map<std::string, std::string> contents;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    contents[entry.path().filename().string()] = bytes.str();
+    contents[entry.path().filename().string()] = test::ReadBytes(entry.path());
   }
   return contents;
 }

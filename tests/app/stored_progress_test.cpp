@@ -46,7 +46,7 @@ TEST(StoredProgress, EditedValuesComeThroughARunWithoutWrappingOrBeingLowered) {
 
     // Seed 2 earns coins, dies twice and reaches the game-over panel within three minutes.
     test::ProcessResult run = test::RunProcess(
-        PLUMORA_BINARY, {"--headless", "--autopilot", "--seed", "2", "--frames", "10800", "--data-dir", data});
+        PLUMORA_BINARY, {"--headless", "--autopilot", "--scene", "Game", "--seed", "2", "--frames", "10800", "--data-dir", data});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json line = nlohmann::json::parse(run.out);
     ASSERT_EQ(line["deaths"], 2) << "the run should end on the game-over panel";

@@ -31,7 +31,7 @@ TEST(UnwritableSettings, AReadOnlySettingsFileIsReportedOnceForAWholeRun) {
   ASSERT_EQ(test::RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "1", "--data-dir", data}).exitCode, 0);
   test::RunSql(dir / "settings.db", "INSERT OR REPLACE INTO settings (key, value) VALUES ('currency', 700)");
 
-  std::vector<std::string> args{PLUMORA_BINARY, "--headless", "--autopilot", "--seed", "2",
+  std::vector<std::string> args{PLUMORA_BINARY, "--headless", "--autopilot", "--scene", "Game", "--seed", "2",
                                 "--frames",     "10800",      "--data-dir",  data};
   std::string program = PLUMORA_BINARY;
   if (::geteuid() == 0) {
@@ -40,7 +40,9 @@ TEST(UnwritableSettings, AReadOnlySettingsFileIsReportedOnceForAWholeRun) {
     program = "/usr/bin/setpriv";
     if (!fs::exists(program)) GTEST_SKIP() << "running as root without " << program << " to run the game as nobody";
     fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(dir / "powerups", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const char* save : {"powerups", "achievements"}) {
+      fs::permissions(dir / save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
     args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
   } else {
     fs::permissions(dir / "settings.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

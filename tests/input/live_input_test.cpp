@@ -14,6 +14,7 @@ using test::FingerEvent;
 using test::KeyEvent;
 using test::MouseButtonEvent;
 using test::MouseMotionEvent;
+using test::WindowEvent;
 
 class LiveInputTest : public ::testing::Test {
  protected:
@@ -136,10 +137,7 @@ TEST_F(LiveInputTest, LosingFocusLiftsFingersAndKeys) {
   input.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
   input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_SPACE));
   Sample();
-  SDL_Event focus{};
-  focus.type = SDL_WINDOWEVENT;
-  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  input.HandleEvent(focus);
+  input.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   EXPECT_EQ(Sample().touches[0].phase, TouchPhase::Canceled);
   EXPECT_FALSE(frame.primaryHeld);
   EXPECT_FALSE(frame.keyHeld[KeyIndex(Key::Space)]);

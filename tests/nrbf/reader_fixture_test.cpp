@@ -5,7 +5,7 @@
 #include "platform/nrbf/writer.h"
 #include "save_fixtures.h"
 #include "progress/power_up_file.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora::test {
 namespace {
@@ -27,9 +27,9 @@ TEST(NrbfReader, ReadsEveryReferenceFileIntoTheGraphItHolds) {
       {"powerups_nulls.bin", &PowerUpFileSchema, "powerups_nulls.bin"},
       {"powerups_reordered.bin", &PowerUpFileSchema, "powerups_first_start.bin"},
       {"powerups_inline.bin", &PowerUpFileSchema, "powerups_first_start.bin"},
-      {"achievements.bin", &AchievementsSchema, "achievements.bin"},
-      {"achievements_shared_ids.bin", &AchievementsSchema, "achievements_shared_ids.bin"},
-      {"achievements_list.bin", &AchievementsSchema, "achievements.bin"},
+      {"achievements.bin", &AchievementFileSchema, "achievements.bin"},
+      {"achievements_shared_ids.bin", &AchievementFileSchema, "achievements_shared_ids.bin"},
+      {"achievements_list.bin", &AchievementFileSchema, "achievements.bin"},
   };
   for (const ReadCase& c : cases) {
     NrbfReadResult read = ReadNrbf(FixtureBytes(c.fixture), c.schema());
@@ -75,7 +75,7 @@ TEST(NrbfReader, GivesAbsentElementsAndMembersAsAbsent) {
 
 TEST(NrbfReader, RefusesAFileOfOtherClassesAndSaysWhyToItsCaller) {
   Log::ClearCapture();
-  NrbfReadResult read = ReadNrbf(FixtureBytes("powerups_first_start.bin"), AchievementsSchema());
+  NrbfReadResult read = ReadNrbf(FixtureBytes("powerups_first_start.bin"), AchievementFileSchema());
   EXPECT_FALSE(read.graph);
   EXPECT_EQ(read.error, "class \"PowerUpData\", which this file may not hold (at byte 110)");
   EXPECT_TRUE(Log::Captured().empty()) << "the caller words the refusal, once";

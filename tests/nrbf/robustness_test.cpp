@@ -10,7 +10,7 @@
 #include "platform/nrbf/writer.h"
 #include "save_fixtures.h"
 #include "progress/power_up_file.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora::test {
 namespace {
@@ -23,8 +23,8 @@ struct FixtureCase {
 constexpr FixtureCase kFixtures[] = {
     {"powerups_first_start.bin", &PowerUpFileSchema}, {"powerups_upgraded.bin", &PowerUpFileSchema},
     {"powerups_nulls.bin", &PowerUpFileSchema},       {"powerups_reordered.bin", &PowerUpFileSchema},
-    {"powerups_inline.bin", &PowerUpFileSchema},      {"achievements.bin", &AchievementsSchema},
-    {"achievements_shared_ids.bin", &AchievementsSchema}, {"achievements_list.bin", &AchievementsSchema},
+    {"powerups_inline.bin", &PowerUpFileSchema},      {"achievements.bin", &AchievementFileSchema},
+    {"achievements_shared_ids.bin", &AchievementFileSchema}, {"achievements_list.bin", &AchievementFileSchema},
 };
 
 class NrbfRobustness : public testing::Test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "progress/power_up_file.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora::test {
 namespace {
@@ -96,7 +96,7 @@ NrbfGraph AchievementList() {
                                 "skin5",    "skin20",   "revive1",  "revive5",   "revive50", "revive100"};
   static const std::int32_t steps[] = {100, 1000, 5000, 10000, 1, 3, 5, 10, 1, 2, 5, 10, 1, 3, 5, 20, 1, 5, 50, 100};
   static const std::int32_t done[] = {37, 37, 37, 37, 1, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  NrbfGraph graph(AchievementsSchema());
+  NrbfGraph graph(AchievementFileSchema());
   NrbfRef array = AddRoot(graph, "AchievementsData", "achievements", "Achievement", 20);
   for (std::size_t i = 0; i < 20; ++i) {
     graph.SetElement(array, i, AddAchievement(graph, std::string("achievement_") + names[i], steps[i], done[i]));
@@ -105,7 +105,7 @@ NrbfGraph AchievementList() {
 }
 
 NrbfGraph AchievementsSharingIds() {
-  NrbfGraph graph(AchievementsSchema());
+  NrbfGraph graph(AchievementFileSchema());
   NrbfRef array = AddRoot(graph, "AchievementsData", "achievements", "Achievement", 8);
   graph.SetElement(array, 0, AddAchievement(graph, "grüße_ünïcode", 3, 0));
   graph.SetElement(array, 1, AddAchievement(graph, "grüße_ünïcode", 5, 0));

@@ -1,16 +1,15 @@
 // plumora-save as a user runs it: its output and its exit codes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/nrbf/writer.h"
 #include "progress/power_up_file.h"
+#include "services/achievement_file.h"
 #include "save_fixtures.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -18,37 +17,22 @@
 namespace plumora::test {
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
+/// Runs the tool with `args`, as a user's shell would.
+ProcessResult RunTool(const std::vector<std::string>& args) { return RunProcess(PLUMORA_SAVE_TOOL, args); }
 
-/// Runs the tool with `arguments` (already quoted for the shell), stderr discarded.
-ToolRun RunTool(const std::string& arguments) {
-  std::string command = std::string("'") + PLUMORA_SAVE_TOOL + "' " + arguments + " 2>/dev/null";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Fixture(const char* name) { return std::string("'") + PLUMORA_TEST_DIR + "/nrbf/fixtures/" + name + "'"; }
+std::string Fixture(const char* name) { return std::string(PLUMORA_TEST_DIR) + "/nrbf/fixtures/" + name; }
 
 TEST(SaveTool, ChecksBothKindsOfSaveFile) {
-  ToolRun powerUps = RunTool("check " + Fixture("powerups_reordered.bin"));
+  ProcessResult powerUps = RunTool({"check", Fixture("powerups_reordered.bin")});
   EXPECT_EQ(powerUps.exitCode, 0);
   EXPECT_NE(powerUps.out.find("readable power-up table"), std::string::npos) << powerUps.out;
-  ToolRun achievements = RunTool("check " + Fixture("achievements_list.bin"));
+  ProcessResult achievements = RunTool({"check", Fixture("achievements_list.bin")});
   EXPECT_EQ(achievements.exitCode, 0);
   EXPECT_NE(achievements.out.find("readable achievement list"), std::string::npos) << achievements.out;
 }
 
 TEST(SaveTool, DumpsTheGraphAsJson) {
-  ToolRun run = RunTool("dump " + Fixture("powerups_first_start.bin"));
+  ProcessResult run = RunTool({"dump", Fixture("powerups_first_start.bin")});
   ASSERT_EQ(run.exitCode, 0);
   nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["file"], "powerups");
@@ -59,7 +43,7 @@ TEST(SaveTool, DumpsTheGraphAsJson) {
   EXPECT_EQ(ups[1]["members"]["powerUpValues"][0].get<double>(), 0.2);
   EXPECT_EQ(ups[3]["members"]["cost"].dump(), "[500,1000,2500,6000,10000]");
 
-  nlohmann::json nulls = nlohmann::json::parse(RunTool("dump " + Fixture("powerups_nulls.bin")).out);
+  nlohmann::json nulls = nlohmann::json::parse(RunTool({"dump", Fixture("powerups_nulls.bin")}).out);
   EXPECT_TRUE(nulls["root"]["members"]["powerUps"][1].is_null());
   EXPECT_TRUE(nulls["root"]["members"]["powerUps"][2]["members"]["title"].is_null());
 }
@@ -71,7 +55,7 @@ TEST(SaveTool, ExitsWithOneForADamagedFile) {
   std::ofstream(dir / "text") << "not a save file\n";
   for (const char* command : {"check", "dump"}) {
     for (const char* file : {"cut", "text"}) {
-      ToolRun run = RunTool(std::string(command) + " '" + (dir / file).string() + "'");
+      ProcessResult run = RunTool({command, (dir / file).string()});
       EXPECT_EQ(run.exitCode, 1) << command << " " << file;
       EXPECT_EQ(run.out, "") << command << " " << file;
     }
@@ -118,7 +102,7 @@ TEST(SaveTool, ChecksAPowerUpFileByTheGamesOwnRules) {
   for (const std::filesystem::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     PowerUpFileRead game = ReadPowerUpFile(Bytes(file));
-    ProcessResult tool = RunProcess(PLUMORA_SAVE_TOOL, {"check", file.string()});
+    ProcessResult tool = RunTool({"check", file.string()});
     if (game.status == PowerUpFileStatus::Table) {
       EXPECT_EQ(tool.exitCode, 0) << tool.err;
       continue;
@@ -131,9 +115,26 @@ TEST(SaveTool, ChecksAPowerUpFileByTheGamesOwnRules) {
   EXPECT_GE(refused, 6) << "the four tables above and the fixtures with absent records";
 }
 
+// An achievement list the format allows and the game refuses: a record the list lacks would
+// be reported by index long after the file was read.
+TEST(SaveTool, ChecksAnAchievementFileByTheGamesOwnRules) {
+  const std::string file = Fixture("achievements_shared_ids.bin");
+  const AchievementFileRead game = ReadAchievementFile(FixtureBytes("achievements_shared_ids.bin"));
+  ASSERT_FALSE(game.data);
+  EXPECT_EQ(game.error, "achievement 2 is absent");
+  ProcessResult check = RunTool({"check", file});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.err, file + ": damaged achievement list: achievement 2 is absent\n");
+  EXPECT_EQ(RunTool({"dump", file}).exitCode, 0) << "the format itself reads, and shows what is there";
+}
+
 TEST(SaveTool, ExitsWithTwoForWrongUsage) {
-  for (const char* arguments : {"", "check", "frobnicate x", "check /no/such/save/file", "dump a b"}) {
-    EXPECT_EQ(RunTool(arguments).exitCode, 2) << arguments;
+  const std::vector<std::string> wrong[] = {{}, {"check"}, {"frobnicate", "x"}, {"check", "/no/such/save/file"},
+                                            {"dump", "a", "b"}};
+  for (const std::vector<std::string>& args : wrong) {
+    const ProcessResult run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_EQ(run.out, "") << testing::PrintToString(args);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "record_bytes.h"
 #include "save_fixtures.h"
 #include "progress/save_file_library.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/stored_settings.h"
+#include "support/sdl_events.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
@@ -43,9 +44,7 @@ class Lifecycle : public Behaviour {
     SDL_PushEvent(&e);
   }
   static void PushWindow(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
+    SDL_Event e = WindowEvent(what);
     SDL_PushEvent(&e);
   }
 };

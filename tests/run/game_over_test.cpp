@@ -98,7 +98,8 @@ TEST_F(EndOfRun, ReviveStandsTheBirdSixUnitsBeforeItsObstacleUntilATap) {
     EXPECT_EQ(bird().transform().Position().x, 20 - c.gap);
     EXPECT_EQ(bird().transform().Position().y, 0);
 
-    Click("continue_panel_revived");
+    // The panel is a clear catcher over the whole screen: the player taps what it shows.
+    Click("continue_panel_revived/Hint");
     EXPECT_FALSE(manager().gamePaused);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_FALSE(Shown("continue_panel_revived"));

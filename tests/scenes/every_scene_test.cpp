@@ -7,11 +7,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "scenes/scene_list.h"
+#include "support/fresh_progress.h"
 #include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora {
 namespace {
@@ -25,10 +23,7 @@ std::vector<std::string> RegisteredScenes() {
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, LoadsAndPlaysASecondWithoutAnError) {
-  test::TempDir data;
-  StoredSettings::UseMemory();
-  ASSERT_FALSE(DataDirectory::Set(data.Path()));
-  Log::SetEcho(false);
+  const test::FreshProgress progress;
   Log::ClearCapture();
   test::SceneHarness harness;
   harness.LoadScene(GetParam());

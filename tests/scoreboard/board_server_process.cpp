@@ -1,61 +1,41 @@
 #include "board_server_process.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 namespace plumora::test {
 
-BoardServerProcess::BoardServerProcess(const std::filesystem::path& workDir, std::vector<std::string> args) {
+namespace {
+// The server's command line: a free loopback port and the secret from a file in `workDir`.
+std::vector<std::string> ServerArgs(const std::filesystem::path& workDir, std::vector<std::string> args) {
   const std::filesystem::path secretFile = workDir / "secret";
   std::ofstream(secretFile) << kTestSecret << "\n";
-  logFile_ = workDir / ("server-" + std::to_string(::getpid()) + "-" +
-                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".log");
-  std::vector<std::string> all = {PLUMORA_SCOREBOARD_BINARY, "--listen", "127.0.0.1:0", "--secret-file",
-                                  secretFile.string()};
+  std::vector<std::string> all = {"--listen", "127.0.0.1:0", "--secret-file", secretFile.string()};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  return all;
+}
+}  // namespace
 
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    const int err = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
-    ::dup2(err, STDERR_FILENO);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
+BoardServerProcess::BoardServerProcess(const std::filesystem::path& workDir, std::vector<std::string> args)
+    : process_(PLUMORA_SCOREBOARD_BINARY, ServerArgs(workDir, std::move(args))) {
   constexpr std::string_view kListening = "listening on http://127.0.0.1:";
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < 1000 && process_.Running(); ++i) {
     const std::string log = Log();
     if (const std::size_t at = log.find(kListening); at != std::string::npos && log.find('/', at + kListening.size()) != std::string::npos) {
       port_ = std::stoi(log.substr(at + kListening.size()));
       return;
-    }
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ADD_FAILURE() << "plumora-scoreboard did not start:\n" << Log();
 }
 
-BoardServerProcess::~BoardServerProcess() {
-  if (pid_ > 0) Terminate();
-}
+BoardServerProcess::~BoardServerProcess() = default;
 
 std::string BoardServerProcess::Path(std::string_view script) {
   return "/leaderboards_database/" + std::string(script);
@@ -70,31 +50,9 @@ httplib::Client BoardServerProcess::Client() const {
   return client;
 }
 
-int BoardServerProcess::Wait() {
-  int status = 0;
-  ::waitpid(pid_, &status, 0);
-  pid_ = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+int BoardServerProcess::Terminate() { return process_.Stop().exitCode; }
 
-int BoardServerProcess::Terminate() {
-  if (pid_ <= 0) return -1;
-  ::kill(pid_, SIGTERM);
-  return Wait();
-}
-
-void BoardServerProcess::Kill() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGKILL);
-  Wait();
-}
-
-std::string BoardServerProcess::Log() const {
-  std::ifstream in(logFile_);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+void BoardServerProcess::Kill() { process_.Stop(SIGKILL); }
 
 Reply Post(httplib::Client& client, std::string_view script, const std::string& body) {
   auto result = client.Post(BoardServerProcess::Path(script), body, kFormType);

@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,14 +7,15 @@
 #include <httplib.h>
 
 #include "scoreboard/protocol.h"
+#include "support/run_process.h"
 
 namespace plumora::test {
 
 /// The development secret the server processes of these tests share with their clients.
 inline constexpr std::string_view kTestSecret = "plumora-dev-14";
 
-/// A real plumora-scoreboard process on a free loopback port, its secret file and stderr in
-/// `workDir`. Stopped with SIGTERM when the object goes away.
+/// A real plumora-scoreboard process on a free loopback port, its secret file in `workDir`.
+/// Stopped with SIGTERM when the object goes away.
 class BoardServerProcess {
  public:
   /// Starts the server with `args` (besides --listen and --secret-file) and waits until it
@@ -32,18 +31,16 @@ class BoardServerProcess {
   /// A client for this server (keep-alive, short timeouts).
   httplib::Client Client() const;
 
-  /// SIGTERM, then waits; returns the exit code (128 + signal when killed).
+  /// SIGTERM, then waits; returns the exit code (128 + signal when killed; how it ended when
+  /// it had already).
   int Terminate();
   /// SIGKILL, then waits.
   void Kill();
   /// What the server wrote on stderr so far.
-  std::string Log() const;
+  std::string Log() const { return process_.ErrorOutput(); }
 
  private:
-  int Wait();
-
-  std::filesystem::path logFile_;
-  pid_t pid_ = -1;
+  ChildProcess process_;
   int port_ = 0;
 };
 

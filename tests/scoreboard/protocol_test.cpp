@@ -54,6 +54,17 @@ TEST(ScoreboardUploadAnswer, ParsesADecimalWithSpaceAndSign) {
   for (const auto& c : cases) EXPECT_EQ(ParseUploadAnswer(c.text), c.id) << '"' << c.text << '"';
 }
 
+TEST(ScoreboardSkinNumber, ReadsAsTheAnswerDoesWithinAnInt) {
+  const struct {
+    const char* field;
+    std::optional<int> skin;
+  } cases[] = {
+      {"3", 3}, {" 7\n", 7}, {"-2", -2}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt}, {"", std::nullopt}, {"3a", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseSkinNumber(c.field), c.skin) << '"' << c.field << '"';
+}
+
 TEST(ScoreboardNames, ClientCountsUtf16Units) {
   const std::string fifteen(15, 'a');
   const struct {
@@ -99,15 +110,19 @@ TEST(ScoreboardNames, ServerRefusesWhatWouldBreakTheList) {
 TEST(ScoreboardList, BuildsAndSplitsTheFormat) {
   const std::string list = BuildList({{12, "Kiwi", 340, 1500, 3}, {7, "Moth", 120, 80, 0}});
   EXPECT_EQ(list, "12|Kiwi|340|1500|3+7|Moth|120|80|0+");
-  const std::vector<ListPiece> pieces = SplitList(list + " +\n");
+  const std::string withBlanks = list + " +\n";
+  const std::vector<ListPieceView> pieces = ListPieces(withBlanks);
   ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_EQ(pieces[0].fields, (std::vector<std::string>{"12", "Kiwi", "340", "1500", "3"}));
-  EXPECT_EQ(pieces[1].fields[kFieldName], "Moth");
+  EXPECT_EQ(EntryFields(pieces[0].text), (std::vector<std::string>{"12", "Kiwi", "340", "1500", "3"}));
+  EXPECT_EQ(EntryId(pieces[1].text), "7");
+  EXPECT_EQ(EntryFields(pieces[1].text)[kFieldName], "Moth");
+  EXPECT_FALSE(pieces[1].blank);
   EXPECT_TRUE(pieces[2].blank);
   EXPECT_TRUE(pieces[3].blank);
   // A short entry gets empty fields; a long one keeps its extras.
-  EXPECT_EQ(SplitList("5|Solo")[0].fields, (std::vector<std::string>{"5", "Solo", "", "", ""}));
-  EXPECT_EQ(SplitList("1|a|2|3|4|x")[0].fields.size(), 6u);
+  EXPECT_EQ(EntryFields("5|Solo"), (std::vector<std::string>{"5", "Solo", "", "", ""}));
+  EXPECT_EQ(EntryFields("1|a|2|3|4|x").size(), 6u);
+  EXPECT_EQ(EntryId("42"), "42");
 }
 
 // "1|p1|..+2|p2|..+...": a list of `count` entries with IDs 1..count.
@@ -131,6 +146,8 @@ TEST(ScoreboardTables, TopTableSkipsBlankPiecesAndNumbersWithoutGaps) {
   EXPECT_EQ(Positions(rows), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(rows[2].fields[kFieldName], "c");
   EXPECT_EQ(rows[2].place, 2);
+  // A table that shows fewer takes the first ones, blank pieces still skipped.
+  EXPECT_EQ(Positions(TopTable("+1|a|9|0|0+ +\n+2|b|8|0|1++3|c|7|0|2+", 2, 2)), (std::vector<int>{1, 2}));
 }
 
 TEST(ScoreboardTables, OddRowsAreStripedAndThePlayersRowStandsOut) {

@@ -1,14 +1,17 @@
-// Scripts played by the game binary on "Game", as a tester drives it from outside.
+// Scripts played by the game binary, as a tester drives it from outside: the run on
+// "Game", the kit's controls on "Gallery", and the README's own example.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/log/log.h"
 #include "platform/net/url_opener.h"
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -20,12 +23,20 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The widget of a dump called `name`; null when there is none.
+nlohmann::json Widget(const nlohmann::json& dump, std::string_view name) {
+  for (const nlohmann::json& widget : dump["widgets"]) {
+    if (widget["name"] == name) return widget;
+  }
+  return nullptr;
+}
+
 class GameScript : public ::testing::Test {
  protected:
-  // Runs "Game" headless for `frames` frames with `script` (none when empty) and a screen
+  // Runs `scene` headless for `frames` frames with `script` (none when empty) and a screen
   // dump at the end.
-  ProcessResult Play(int frames, const std::string& script) {
-    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--scene", "Game",
+  ProcessResult Play(int frames, const std::string& script, const std::string& scene = "Game") {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--scene", scene,
                                   "--data-dir", (dir / "data").string(), "--dump-ui", (dir / "end.json").string()};
     if (!script.empty()) {
       std::ofstream(dir / "play.txt") << script;
@@ -106,6 +117,72 @@ TEST_F(GameScript, TheLineReportsTheStoredProgressAndTheOpenedLinks) {
                                                           "--data-dir", dir.Path().string()});
   ASSERT_EQ(empty.exitCode, 0) << empty.err;
   EXPECT_EQ(nlohmann::json::parse(empty.out)["stored"]["doneLevels"], nullptr);
+}
+
+// The kit's controls on "Gallery", found by their names as a tester reads them in a dump.
+TEST_F(GameScript, AClickAndADragWorkTheGallerysControlsByName) {
+  const std::string before = (dir / "before.json").string();
+  const ProcessResult run =
+      Play(30, "1 dump " + before + "\n2 drag musicSlider 0.2\n+12 click widgetsCard/musicToggle\n", "Gallery");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const nlohmann::json start = ReadJson(before);
+  ASSERT_FALSE(Widget(start, "musicSlider").is_null()) << start.dump();
+  EXPECT_EQ(Widget(start, "musicSlider")["value"], 0.65);
+  EXPECT_EQ(Widget(start, "musicToggle")["sprite"], "art/ui/icon_music_on.svg");
+
+  const nlohmann::json end = ReadJson(dir / "end.json");
+  const nlohmann::json slider = Widget(end, "musicSlider");
+  ASSERT_FALSE(slider.is_null()) << end.dump();
+  EXPECT_NEAR(slider["value"].get<double>(), 0.2, 0.005) << "the drag moved the slider";
+  EXPECT_EQ(Widget(end, "musicToggle")["sprite"], "art/ui/icon_music_off.svg") << "the click turned the music off";
+  EXPECT_EQ(slider["interactable"], false) << "and the toggle greyed its slider";
+}
+
+// The README's example script: the block that opens with "# replay.txt", that line included.
+std::string ReadmeScript(const std::string& readme) {
+  constexpr std::string_view kOpening = "```\n# replay.txt\n";
+  const std::size_t start = readme.find(kOpening);
+  const std::size_t end = start == std::string::npos ? start : readme.find("```", start + kOpening.size());
+  if (end == std::string::npos) return {};
+  return readme.substr(start + 4, end - start - 4);
+}
+
+// The README's command line that plays the example, without the program's name.
+std::vector<std::string> ReadmeCommand(const std::string& readme) {
+  constexpr std::string_view kProgram = "`plumora ";
+  constexpr std::string_view kEnd = "--input replay.txt`";
+  const std::size_t end = readme.find(kEnd);
+  const std::size_t start = end == std::string::npos ? end : readme.rfind(kProgram, end);
+  if (start == std::string::npos) return {};
+  std::istringstream words(readme.substr(start + kProgram.size(), end + kEnd.size() - 1 - start - kProgram.size()));
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  return args;
+}
+
+// The README's example, word for word: its script, and its command line run in the folder
+// the script is written to.
+TEST_F(GameScript, TheReadmeExampleReplaysFromTheGameOverPanel) {
+  const std::string readme = ReadBytes(std::string(PLUMORA_TEST_DIR) + "/../README.md");
+  const std::string script = ReadmeScript(readme);
+  std::vector<std::string> args = ReadmeCommand(readme);
+  ASSERT_FALSE(script.empty()) << "README.md has no example block that opens with \"# replay.txt\"";
+  ASSERT_FALSE(args.empty()) << "README.md has no `plumora ... --input replay.txt` line";
+  std::ofstream(dir / "replay.txt") << script;
+  args.insert(args.end(), {"--data-dir", (dir / "data").string()});  // the test's own progress
+  const ProcessResult run = RunProcess(PLUMORA_BINARY, args, dir.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const nlohmann::json replayed = ReadJson(dir / "replayed.json");
+  ASSERT_TRUE(replayed.is_object()) << "no replayed.json";
+  EXPECT_EQ(replayed["scene"], "Game");
+  EXPECT_GT(replayed["frame"].get<int>(), 300) << "the panel comes after the five seconds of the revive offer";
+  EXPECT_EQ(replayed["time_scale"], 1) << "a new run is playing";
+  for (const nlohmann::json& widget : replayed["widgets"]) {
+    EXPECT_EQ(widget["path"].get<std::string>().find("gameOverPanel"), std::string::npos) << widget["path"];
+  }
+  EXPECT_FALSE(Widget(replayed, "pausePlayButton").is_null());
 }
 
 TEST(UrlOpener, WithoutADisplayALinkIsOnlyLoggedAndKept) {

@@ -4,14 +4,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -29,13 +28,6 @@ std::string Found(const char* program) {
     if (std::filesystem::exists(path)) return path.string();
   }
   return {};
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Xvfb on the first display number that is free, or nothing.
@@ -97,7 +89,7 @@ TEST(RecordedSession, ReplaysHeadlessToTheSameLineAndTheSameScreen) {
   // window is half the reference's size.
   ASSERT_EQ(headless("probe", {"--frames", "2", "--dump-ui", (dir / "probe.json").string()}).exitCode, 0);
   std::vector<float> pause;
-  const nlohmann::json probe = nlohmann::json::parse(Slurp(dir / "probe.json"));
+  const nlohmann::json probe = nlohmann::json::parse(ReadBytes(dir / "probe.json"));
   for (const auto& widget : probe["widgets"]) {
     if (widget["kind"] == "button" && widget["interactable"] == true) pause = widget["rect"].get<std::vector<float>>();
   }
@@ -128,7 +120,7 @@ TEST(RecordedSession, ReplaysHeadlessToTheSameLineAndTheSameScreen) {
   const ProcessResult played = game.Wait();
   ASSERT_EQ(played.exitCode, 0) << played.err;
 
-  const std::string script = Slurp(session);
+  const std::string script = ReadBytes(session);
   EXPECT_EQ(script.rfind("# plumora session: seed 7, scene \"Game\", 60 frames a second", 0), 0u) << script;
   ASSERT_NE(script.find(" down -1 "), std::string::npos) << "the clicks reached the game:\n" << script;
   EXPECT_NE(script.find("# the session ended after 300 frames"), std::string::npos) << script;
@@ -137,11 +129,11 @@ TEST(RecordedSession, ReplaysHeadlessToTheSameLineAndTheSameScreen) {
                                                        (dir / "replayed.json").string()});
   ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
   EXPECT_EQ(WithoutWallTime(replayed.out), WithoutWallTime(played.out)) << played.out << replayed.out;
-  EXPECT_EQ(Slurp(dir / "replayed.json"), Slurp(dir / "played.json")) << "the same widgets, texts and values";
+  EXPECT_EQ(ReadBytes(dir / "replayed.json"), ReadBytes(dir / "played.json")) << "the same widgets, texts and values";
 
   // Without the player's input the same seed ends elsewhere: the replay really replayed it.
   ASSERT_EQ(headless("alone", {"--frames", kFrames, "--dump-ui", (dir / "alone.json").string()}).exitCode, 0);
-  EXPECT_NE(Slurp(dir / "alone.json"), Slurp(dir / "played.json"));
+  EXPECT_NE(ReadBytes(dir / "alone.json"), ReadBytes(dir / "played.json"));
 }
 
 }  // namespace

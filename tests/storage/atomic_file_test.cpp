@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "file_bytes.h"
 #include "platform/log/log.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace plumora {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace plumora {

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "file_bytes.h"
 #include "platform/log/log.h"
 #include "platform/storage/stored_settings.h"
+#include "support/file_bytes.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
 
@@ -50,16 +50,20 @@ std::vector<std::string> ErrorLines() {
   return lines;
 }
 
+const StoredScore kSampleScore{"HighScore", 480, "2025-02-03"};
+
 void StoreSample() {
   StoredSettings::SetInt("currency", 250);
   StoredSettings::SetFloat("soundVolume", 0.75f);
   StoredSettings::SetString("doneLevels", "1100");
+  StoredSettings::AddScore(kSampleScore, 10);
 }
 
 void ExpectSample() {
   EXPECT_EQ(StoredSettings::GetInt("currency", 0), 250);
   EXPECT_EQ(StoredSettings::GetFloat("soundVolume", 1.0f), 0.75f);
   EXPECT_EQ(StoredSettings::GetString("doneLevels", ""), "1100");
+  EXPECT_EQ(StoredSettings::Scores(), std::vector<StoredScore>{kSampleScore});
 }
 
 TEST_F(SettingsFileTest, WritesSurviveClosingAndReopening) {
@@ -86,6 +90,25 @@ TEST_F(SettingsFileTest, WritesSurviveAKilledProcessWithoutSave) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
   ASSERT_TRUE(StoredSettings::UseSqlite(dir_.Path()));
   ExpectSample();
+}
+
+// A file of a game from before the scores: it takes their table and keeps its settings, and
+// stays what that game checks for (its own table as it was, the same layout number).
+TEST_F(SettingsFileTest, AFileFromBeforeTheScoresTakesTheirTableAndStaysReadableByItsGame) {
+  test::RunSql(File(),
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT; PRAGMA user_version = 1;"
+         " INSERT INTO settings VALUES ('currency', 250), ('soundVolume', 0.75), ('doneLevels', '1100')");
+  ASSERT_TRUE(StoredSettings::UseSqlite(dir_.Path()));
+  EXPECT_TRUE(StoredSettings::Scores().empty());
+  StoredSettings::AddScore(kSampleScore, 10);
+  StoredSettings::UseMemory();
+  ASSERT_TRUE(StoredSettings::UseSqlite(dir_.Path()));
+  ExpectSample();
+  EXPECT_TRUE(ErrorLines().empty());
+  StoredSettings::UseMemory();
+  EXPECT_EQ(test::QuerySql(File(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(test::QuerySql(File(), "SELECT sql FROM sqlite_schema WHERE name = 'settings'"),
+            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT");
 }
 
 TEST_F(SettingsFileTest, SaveCarriesEveryWriteIntoTheMainFile) {
@@ -329,7 +352,7 @@ TEST_F(SettingsFileTest, GamesStartingTogetherOnAFreshDirectoryAllGetTheFile) {
 const char* const kFullDiskVerdicts[] = {
     "ok", "", "", "", "", "", "", "", "", "",
     "the store did not open",
-    "a value written after the disk filled was lost",
+    "a value was lost when the session went on in memory",
     "more than one error line",
     "no error line",
     "no notice for the player",
@@ -352,7 +375,10 @@ TEST_F(SettingsFileTest, AFullDiskIsReportedOnceAndTheSessionGoesOnInMemory) {
     if (!StoredSettings::UseSqlite(dir_.Path())) _exit(10);
     for (int i = 1; i <= 300; ++i) StoredSettings::SetString("key " + std::to_string(i), std::string(500, 'v'));
     StoredSettings::SetInt("currency", 777);
-    if (StoredSettings::GetInt("currency", 0) != 777 || !StoredSettings::HasKey("key 300")) _exit(11);
+    if (StoredSettings::GetInt("currency", 0) != 777 || !StoredSettings::HasKey("key 300") ||
+        StoredSettings::Scores() != std::vector<StoredScore>{kSampleScore}) {
+      _exit(11);
+    }
     std::size_t errors = ErrorLines().size();
     if (errors != 1) _exit(errors > 1 ? 12 : 13);
     const bool told = !StoredSettings::KeepsWrites() && StoredSettings::Notice().starts_with("Progress is not being saved: ");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <variant>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "support/temp_dir.h"
@@ -126,6 +127,23 @@ TEST_P(StoredSettingsTest, NaNIsRefusedAndTheOldValueKept) {
   StoredSettings::SetFloat("musicVolume", std::nanf(""));
   EXPECT_EQ(StoredSettings::GetFloat("musicVolume", 1.0f), 0.5f);
   EXPECT_EQ(Log::Count(LogLevel::Error, "storage: refused to store NaN under \"musicVolume\""), 1);
+}
+
+// The game services' boards beside the settings: each keeps its best, best first, a score
+// once with the day it was first reached, and boards do not trim each other.
+TEST_P(StoredSettingsTest, EachBoardKeepsItsBestScoresWithTheirFirstDay) {
+  const StoredScore reports[] = {{"HighScore", 12, "2025-01-01"}, {"SwishHighScore", 3, "2025-01-01"},
+                                 {"HighScore", 40, "2025-01-02"}, {"HighScore", 12, "2025-01-03"},
+                                 {"HighScore", 7, "2025-01-03"},  {"HighScore", 25, "2025-01-04"},
+                                 {"HighScore", -5, "2025-01-04"}, {"A", 1, "2025-01-05"}};
+  for (const StoredScore& report : reports) StoredSettings::AddScore(report, 3);
+  const std::vector<StoredScore> expected = {{"A", 1, "2025-01-05"},
+                                             {"HighScore", 40, "2025-01-02"},
+                                             {"HighScore", 25, "2025-01-04"},
+                                             {"HighScore", 12, "2025-01-01"},
+                                             {"SwishHighScore", 3, "2025-01-01"}};
+  EXPECT_EQ(StoredSettings::Scores(), expected);
+  EXPECT_TRUE(Log::Captured().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoredSettingsTest, testing::Values(Backend::Memory, Backend::Sqlite),

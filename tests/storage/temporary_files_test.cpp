@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "file_bytes.h"
 #include "platform/log/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/file_descriptor.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace plumora {

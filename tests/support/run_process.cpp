@@ -5,27 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace plumora::test {
 
-namespace {
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}  // namespace
-
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
-  return ChildProcess(program, args).Wait();
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workingDirectory) {
+  return ChildProcess(program, args, workingDirectory).Wait();
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::filesystem::path& workingDirectory)
     : capture_(std::make_unique<TempDir>()) {
   const std::string outPath = (*capture_ / "out").string();
   const std::string errPath = (*capture_ / "err").string();
@@ -37,10 +28,13 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   pid_ = ::fork();
   if (pid_ < 0) status_ = 127 << 8;  // as if the program could not be started
   if (pid_ == 0) {
-    int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, STDIN_FILENO);
     ::dup2(out, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);
+    if (!workingDirectory.empty() && ::chdir(workingDirectory.c_str()) != 0) ::_exit(127);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
@@ -57,18 +51,20 @@ bool ChildProcess::Running() {
   return false;
 }
 
+std::string ChildProcess::ErrorOutput() const { return ReadBytes(*capture_ / "err"); }
+
 ProcessResult ChildProcess::Wait() {
   if (pid_ > 0) ::waitpid(pid_, &status_, 0);
   pid_ = 0;
   ProcessResult result;
   result.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
-  result.out = Slurp(*capture_ / "out");
-  result.err = Slurp(*capture_ / "err");
+  result.out = ReadBytes(*capture_ / "out");
+  result.err = ErrorOutput();
   return result;
 }
 
-ProcessResult ChildProcess::Stop() {
-  if (pid_ > 0) ::kill(pid_, SIGTERM);
+ProcessResult ChildProcess::Stop(int signal) {
+  if (pid_ > 0) ::kill(pid_, signal);
   return Wait();
 }
 

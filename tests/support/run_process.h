@@ -1,6 +1,8 @@
 #pragma once
+#include <signal.h>
 #include <sys/types.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,26 +18,32 @@ struct ProcessResult {
   std::string err;
 };
 
-/// Runs `program` with `args` (no shell), waits for it and collects its output.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+/// Runs `program` with `args` (no shell) in `workingDirectory` (the test's own when empty),
+/// waits for it and collects its output.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workingDirectory = {});
 
-/// A child process running beside the test (a virtual display, a game in a window), with
-/// its output going to files that `Wait` reads. One still running when the object goes is
-/// ended with SIGTERM.
+/// A child process running beside the test (a virtual display, a game in a window, a
+/// server), reading nothing, with its output going to files that `Wait` reads. One still
+/// running when the object goes is ended with SIGTERM.
 class ChildProcess {
  public:
-  /// Starts `program` with `args` (no shell).
-  ChildProcess(const std::string& program, const std::vector<std::string>& args);
+  /// Starts `program` with `args` (no shell) in `workingDirectory` (the test's own when
+  /// empty).
+  ChildProcess(const std::string& program, const std::vector<std::string>& args,
+               const std::filesystem::path& workingDirectory = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   /// True while it has not ended.
   bool Running();
+  /// What it has written on stderr so far (all of it, once it has ended).
+  std::string ErrorOutput() const;
   /// Waits for it to end and collects its output.
   ProcessResult Wait();
-  /// Ends it with SIGTERM and waits.
-  ProcessResult Stop();
+  /// Ends it with `signal` and waits.
+  ProcessResult Stop(int signal = SIGTERM);
 
  private:
   std::unique_ptr<TempDir> capture_;

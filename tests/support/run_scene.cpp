@@ -3,19 +3,12 @@
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/stored_settings.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 
 namespace plumora::test {
 
-void RunScene::SetUp() {
-  StoredSettings::UseMemory();
-  ASSERT_FALSE(DataDirectory::Set(data_.Path()));
-  Log::SetEcho(false);
-  Load();
-}
+void RunScene::SetUp() { Load(); }
 
 void RunScene::Load() {
   Restart();

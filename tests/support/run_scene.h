@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/fresh_progress.h"
 #include "support/scene_harness.h"
-#include "support/temp_dir.h"
 
 namespace plumora {
 
@@ -27,7 +27,7 @@ class RunScene : public ::testing::Test, public SceneHarness {
   Rigidbody2D& body();
 
  private:
-  TempDir data_;
+  FreshProgress progress_;
 };
 
 }  // namespace test

@@ -147,7 +147,9 @@ TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
 
 TEST_F(PaintTest, CanvasesDrawBySortOrderParentsUnderChildrenAndMasksClip) {
   GameObject* top = CreateCanvas(engine, "Top", {.sortOrder = 5});
-  Panel("Dialog", Stretched(), top);
+  GameObject* dialog = Panel("Dialog", Stretched(), top);
+  // A text goes with its canvas too, over the panel it lies on.
+  Widget("Caption", Stretched(), dialog)->AddComponent<Text>(TextDef{.text = "WELL DONE"});
   GameObject* view = Panel("View", kGauge);
   view->AddComponent<RectMask>();
   Panel("Row", {.sizeDelta = {600, 50}}, view);
@@ -155,13 +157,15 @@ TEST_F(PaintTest, CanvasesDrawBySortOrderParentsUnderChildrenAndMasksClip) {
 
   const DrawList& drawn = Paint();
   const auto& items = drawn.OverlayItems();
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].layer, 0);  // the view, then its row
   EXPECT_FALSE(items[0].clipped);
   EXPECT_EQ(items[1].layer, 0);
   ASSERT_TRUE(items[1].clipped);
   ExpectNear(items[1].clip, {{100, 100}, {500, 300}});
   EXPECT_EQ(items[2].layer, 5);
+  EXPECT_EQ(items[3].kind, DrawItemKind::Text);
+  EXPECT_EQ(items[3].layer, 5);
 }
 
 TEST_F(PaintTest, ASteadyTextIsRasterisedOnceAndItsColourNeverRasterisesIt) {

@@ -3,9 +3,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_input_hook.h"
-#include "platform/ui/utf8.h"
 #include "support/sdl_events.h"
 #include "ui_fixture.h"
+#include "unicode/utf8.h"
 
 namespace plumora::test {
 namespace {
@@ -50,9 +50,7 @@ TEST_F(TextFieldTest, ATapFocusesItTypedTextArrivesThroughTheHookAndReturnEndsEd
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(shown->GetText(), "Zoë ");
   EXPECT_EQ(ended, (std::vector<std::string>{"Zoë "}));
-  SDL_Event release{};
-  release.type = SDL_KEYUP;
-  EXPECT_FALSE(UITextInput::HandleEvent(release));
+  EXPECT_FALSE(UITextInput::HandleEvent(KeyEvent(SDL_KEYUP, SDLK_RETURN)));
 }
 
 TEST_F(TextFieldTest, ATouchElsewhereOrHidingTheFieldEndsEditing) {
@@ -111,18 +109,22 @@ TEST(Utf8Test, MalformedBytesReadAsOneReplacementEach) {
   struct Case {
     const char* bytes;
     int units;
+    bool valid;
   };
   const Case cases[] = {
-      {"abc", 3},
-      {"\xC3", 1},              // cut short
-      {"\xC0\xAF", 2},          // overlong slash
-      {"\xED\xA0\x80", 3},      // a surrogate
-      {"\xF0\x9F\x90\xA6", 2},  // a bird, past U+FFFF
-      {"\xE2\x82\xAC", 1},      // the euro sign
+      {"abc", 3, true},
+      {"\xC3", 1, false},              // cut short
+      {"\xC0\xAF", 2, false},          // overlong slash
+      {"\xED\xA0\x80", 3, false},      // a surrogate
+      {"\xF4\x90\x80\x80", 4, false},  // past U+10FFFF
+      {"\xF0\x9F\x90\xA6", 2, true},   // a bird, past U+FFFF
+      {"\xE2\x82\xAC", 1, true},       // the euro sign
+      {"\xEF\xBF\xBD", 1, true},       // a replacement character of its own
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(Utf16Length(c.bytes), c.units);
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
   }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/nrbf/reader.h"
 #include "platform/nrbf/writer.h"
 #include "progress/power_up_file.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora {
 namespace {
@@ -130,6 +130,21 @@ void CheckPowerUpReader(std::span<const std::uint8_t> bytes, bool genericRead) {
   Expect(WritePowerUpFile(*again.data) == written, "writing the table read back gives the same bytes");
 }
 
+// The typed achievement reader agrees with the generic one, and a list it gives writes and
+// reads back equal.
+void CheckAchievementReader(std::span<const std::uint8_t> bytes, bool genericRead) {
+  AchievementFileRead read = ReadAchievementFile(bytes);
+  if (!genericRead) Expect(!read.data.has_value(), "both readers refuse the same files");
+  if (!read.data) {
+    Expect(!read.error.empty(), "an unusable file comes with a reason");
+    return;
+  }
+  const Bytes written = WriteAchievementFile(*read.data);
+  AchievementFileRead again = ReadAchievementFile(written);
+  Expect(again.data.has_value() && *again.data == *read.data, "a written list reads back equal");
+  Expect(WriteAchievementFile(*again.data) == written, "writing the list read back gives the same bytes");
+}
+
 }  // namespace
 }  // namespace plumora
 
@@ -143,8 +158,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::span<const std::uint8_t> bytes(data, size);
   bool powerUps = plumora::CheckGenericReader(bytes, plumora::PowerUpFileSchema());
-  plumora::CheckGenericReader(bytes, plumora::AchievementsSchema());
+  bool achievements = plumora::CheckGenericReader(bytes, plumora::AchievementFileSchema());
   plumora::CheckPowerUpReader(bytes, powerUps);
+  plumora::CheckAchievementReader(bytes, achievements);
   // The log keeps what it captured; left in place it would look like a leak of every input
   // and make the leak check scan the heap after each one.
   plumora::Log::ClearCapture();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "progress/power_up_file.h"
-#include "save_schemas.h"
+#include "services/achievement_file.h"
 
 namespace plumora {
 namespace {
@@ -18,9 +18,15 @@ std::optional<std::string> PowerUpsRefusal(std::span<const std::uint8_t> bytes) 
   return read.error;
 }
 
+std::optional<std::string> AchievementsRefusal(std::span<const std::uint8_t> bytes) {
+  AchievementFileRead read = ReadAchievementFile(bytes);
+  if (read.data) return std::nullopt;
+  return read.error;
+}
+
 const SaveFileKind kKinds[] = {
     {"powerups", "power-up table", "PowerUpData", &PowerUpFileSchema, &PowerUpsRefusal},
-    {"achievements", "achievement list", "AchievementsData", &AchievementsSchema, nullptr},
+    {"achievements", "achievement list", "AchievementsData", &AchievementFileSchema, &AchievementsRefusal},
 };
 
 bool Mentions(std::span<const std::uint8_t> bytes, std::string_view name) {
@@ -54,7 +60,7 @@ SaveFileRead ReadSaveFile(std::span<const std::uint8_t> bytes) {
   for (const SaveFileKind& kind : kKinds) {
     NrbfReadResult result = ReadNrbf(bytes, kind.schema());
     if (result.graph) {
-      std::optional<std::string> refused = kind.refusal ? kind.refusal(bytes) : std::nullopt;
+      std::optional<std::string> refused = kind.refusal(bytes);
       return {&kind, std::move(result), refused.value_or("")};
     }
     if (!best.kind || (!Mentions(bytes, best.kind->rootClass) && Mentions(bytes, kind.rootClass))) {

@@ -16,8 +16,7 @@ struct SaveFileKind {
   const char* description;  /// for messages: "power-up table"
   const char* rootClass;
   const NrbfSchema& (*schema)();
-  /// Why the game's own loader refuses the bytes, if it does; nullptr while the game has no
-  /// loader of this kind, so the format is all there is to check.
+  /// Why the game's own loader refuses the bytes, if it does.
   std::optional<std::string> (*refusal)(std::span<const std::uint8_t> bytes);
 };
 

@@ -28,11 +28,20 @@ Audio* Audio::Current() { return g_audio; }
 
 void Audio::PlayOneShot(const AudioClip& clip, Vec3 position, float volume) {
   const float v = Clamp(volume, 0, 1);
-  if (v <= 0) return;
+  if (v <= 0 || interrupted_) return;
   backend_->PlayOneShot(clip, position, v);
 }
 
+void Audio::SetInterrupted(bool interrupted) {
+  if (interrupted == interrupted_) return;
+  interrupted_ = interrupted;
+  for (AudioSource* source : playing_) {
+    if (!source->paused_) backend_->PauseSource(source->id_, interrupted);
+  }
+}
+
 void Audio::BeginFrame() {
+  if (interrupted_) return;
   const float seconds = Engine::Current().GetClock().UnscaledDeltaTime();
   // Advance may end a source, which removes it from the list: walk from the back.
   for (std::size_t i = playing_.size(); i-- > 0;) playing_[i]->Advance(seconds);
@@ -40,6 +49,7 @@ void Audio::BeginFrame() {
 
 void Audio::Started(AudioSource& source) {
   if (std::find(playing_.begin(), playing_.end(), &source) == playing_.end()) playing_.push_back(&source);
+  if (interrupted_) backend_->PauseSource(source.id_, true);
 }
 
 void Audio::Stopped(AudioSource& source) { std::erase(playing_, &source); }

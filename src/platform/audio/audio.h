@@ -27,8 +27,14 @@ class Audio : public EngineModule {
   /// One playback of `clip` at `volume` (clamped to [0, 1]); silent volumes play nothing.
   void PlayOneShot(const AudioClip& clip, Vec3 position, float volume);
 
-  /// Advances the playing sources by the frame's real time; sources that reach the end of
-  /// a clip they do not loop stop.
+  /// Something else has the speakers (a full-screen ad): every playing source holds where it
+  /// is, sources started meanwhile wait, and one-shots are not heard, until `false` gives
+  /// the sound back. A source the game paused itself stays paused.
+  void SetInterrupted(bool interrupted);
+  bool Interrupted() const { return interrupted_; }
+
+  /// Advances the playing sources by the frame's real time (not while interrupted); sources
+  /// that reach the end of a clip they do not loop stop.
   void BeginFrame() override;
 
  private:
@@ -38,6 +44,7 @@ class Audio : public EngineModule {
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioSource*> playing_;  // in the order they started; each leaves as it stops
+  bool interrupted_ = false;
 };
 
 }  // namespace plumora

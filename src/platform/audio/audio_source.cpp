@@ -61,13 +61,14 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
-  Audio::Current()->Backend().PauseSource(id_, true);
+  // An interrupted source is held at the backend already.
+  if (!Audio::Current()->Interrupted()) Audio::Current()->Backend().PauseSource(id_, true);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  Audio::Current()->Backend().PauseSource(id_, false);
+  if (!Audio::Current()->Interrupted()) Audio::Current()->Backend().PauseSource(id_, false);
 }
 
 void AudioSource::OnDisable() { Stop(); }

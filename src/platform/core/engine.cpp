@@ -72,8 +72,11 @@ GameObject* Engine::Instantiate(const Template& tmpl, Vec3 position, float rotat
 
 void Engine::Destroy(GameObject* object) {
   if (object == nullptr || object->destroying_) return;
-  // The whole subtree stops getting moments now and goes at the end of the frame.
-  std::vector<Transform*> stack;  // destruction is rare; a small local walk is fine
+  // The whole subtree stops getting moments now and goes at the end of the frame. The walk
+  // reuses its list, so a scene that destroys as it plays (a level's scored rings) allocates
+  // nothing once it has destroyed its largest subtree; a nested call makes a list of its own.
+  std::vector<Transform*> stack = std::move(destroyWalk_);
+  stack.clear();
   stack.push_back(&object->transform());
   while (!stack.empty()) {
     Transform* t = stack.back();
@@ -81,6 +84,7 @@ void Engine::Destroy(GameObject* object) {
     t->gameObject().destroying_ = true;
     for (Transform* child : t->Children()) stack.push_back(child);
   }
+  destroyWalk_ = std::move(stack);
   destroyQueue_.push_back(object);
 }
 
@@ -213,7 +217,8 @@ void Engine::FinishComponent(Component& component) {
 void Engine::DestroyNow(GameObject& root) {
   // Every object of the subtree hears OnDisable before any hears OnDestroy.
   DisableForDestroy(root);
-  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> subtree = std::move(destroySubtree_);
+  subtree.clear();
   subtree.push_back(&root);
   for (std::size_t i = 0; i < subtree.size(); ++i) {
     for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->gameObject());
@@ -230,6 +235,7 @@ void Engine::DestroyNow(GameObject& root) {
     object->transform().children_.clear();
     object->gone_ = true;
   }
+  destroySubtree_ = std::move(subtree);
   needsCompact_ = true;
 }
 

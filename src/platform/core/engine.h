@@ -157,6 +157,9 @@ class Engine {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> destroyComponentQueue_;
   std::vector<GameObject*> buildQueue_;
+  // Kept between destructions so that they allocate nothing once warm.
+  std::vector<Transform*> destroyWalk_;
+  std::vector<GameObject*> destroySubtree_;
   std::vector<SceneEntry> scenes_;
   std::vector<SceneLoadedSubscription> sceneLoaded_;
   std::string activeScene_;

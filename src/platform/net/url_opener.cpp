@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/log/log.h"
+#include "platform/render/display.h"
 
 namespace plumora {
 
@@ -11,20 +12,12 @@ std::vector<std::string>& OpenedList() {
   static std::vector<std::string> opened;
   return opened;
 }
-
-// Tests open windows on SDL's "dummy" and "offscreen" drivers: nobody is there to see a
-// browser come up, so those count as having no display.
-bool HasDisplay() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
-}
 }  // namespace
 
 bool UrlOpener::Open(std::string_view url) {
   std::string link(url);
   OpenedList().push_back(link);
-  if (!HasDisplay()) {
+  if (!HasVisibleDisplay()) {
     Log::Info("url: not opening " + link + " without a display");
     return true;
   }

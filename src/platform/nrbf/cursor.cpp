@@ -2,42 +2,13 @@
 
 #include <bit>
 #include <cstring>
+#include <string_view>
+
+#include "unicode/utf8.h"
 
 namespace plumora::nrbf {
 
 static_assert(std::endian::native == std::endian::little, "the save format is little-endian");
-
-bool IsValidUtf8(std::span<const std::uint8_t> text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::uint8_t lead = text[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    std::uint32_t point = 0;
-    std::uint32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-      length = 2, point = lead & 0x1Fu, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, point = lead & 0x0Fu, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, point = lead & 0x07u, smallest = 0x10000;
-    } else {
-      return false;
-    }
-    if (text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      std::uint8_t next = text[i + k];
-      if ((next & 0xC0) != 0x80) return false;
-      point = (point << 6) | (next & 0x3Fu);
-    }
-    if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
 
 void Cursor::Fail(const std::string& message) const {
   throw FormatError(message + " (at byte " + std::to_string(offset_) + ")");
@@ -83,10 +54,10 @@ std::string Cursor::String() {
     if ((part & 0x80) == 0) break;
   }
   Need(length, 1, "a string");
-  std::span<const std::uint8_t> text = bytes_.subspan(offset_, length);
+  const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
   if (!IsValidUtf8(text)) Fail("a string that is not valid UTF-8");
   offset_ += length;
-  return std::string(text.begin(), text.end());
+  return std::string(text);
 }
 
 }  // namespace plumora::nrbf

@@ -15,9 +15,6 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsValidUtf8(std::span<const std::uint8_t> text);
-
 /// A read position in a byte span.
 class Cursor {
  public:

@@ -18,19 +18,12 @@ namespace {
 
 std::string Quote(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-// The visible widgets of one kind, by path, for an error line.
-std::string PathsOfKind(const WidgetFinder& finder, WidgetKind kind) {
+// The paths of the visible widgets that `keep` takes, joined for an error line.
+template <typename Keep>
+std::string JoinedPaths(const WidgetFinder& finder, Keep keep) {
   std::string list;
   for (const VisibleWidget& widget : finder.Visible()) {
-    if (widget.kind == kind) list += (list.empty() ? "" : ", ") + WidgetFinder::PathOf(*widget.object);
-  }
-  return list.empty() ? "none" : list;
-}
-
-std::string MatchingPaths(const WidgetFinder& finder, std::string_view name) {
-  std::string list;
-  for (const VisibleWidget& widget : finder.Visible()) {
-    if (WidgetFinder::Matches(*widget.object, name)) list += (list.empty() ? "" : ", ") + WidgetFinder::PathOf(*widget.object);
+    if (keep(widget)) list += (list.empty() ? "" : ", ") + WidgetFinder::PathOf(*widget.object);
   }
   return list;
 }
@@ -101,7 +94,8 @@ const VisibleWidget* InputActions::Pressable(std::string_view name, std::string&
     return nullptr;
   }
   if (match.count > 1) {
-    error = Quote(name) + " matches " + std::to_string(match.count) + " visible widgets: " + MatchingPaths(finder_, name);
+    error = Quote(name) + " matches " + std::to_string(match.count) + " visible widgets: " +
+            JoinedPaths(finder_, [name](const VisibleWidget& w) { return WidgetFinder::Matches(*w.object, name); });
     return nullptr;
   }
   const VisibleWidget& widget = *match.first;
@@ -200,8 +194,9 @@ bool InputActions::IsReady(std::string_view name) {
 std::string InputActions::WhyNotReady(std::string_view name) {
   finder_.Refresh();
   const bool shownButOff = finder_.Find(name).count > 0;
+  const std::string buttons = JoinedPaths(finder_, [](const VisibleWidget& w) { return w.kind == WidgetKind::Button; });
   return "no visible widget " + Quote(name) + (shownButOff ? " that takes touches" : "") +
-         " (visible buttons: " + PathsOfKind(finder_, WidgetKind::Button) + ")";
+         " (visible buttons: " + (buttons.empty() ? "none" : buttons) + ")";
 }
 
 // ---- scripts --------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/render/screen.h"
-#include "platform/ui/utf8.h"
+#include "unicode/utf8.h"
 
 namespace plumora {
 

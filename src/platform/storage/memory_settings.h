@@ -20,9 +20,14 @@ class MemorySettings final : public SettingsBackend {
   std::vector<std::pair<std::string, StoredValue>> ReadAll() override;
   /// Nothing to flush; always true.
   bool Save() override;
+  /// Never fails.
+  std::optional<StoreFailure> AddScore(const StoredScore& score, std::size_t keep) override;
+  std::vector<StoredScore> Scores() override;
 
  private:
   std::map<std::string, StoredValue, std::less<>> values_;
+  /// In the order Scores gives them.
+  std::vector<StoredScore> scores_;
 };
 
 }  // namespace plumora

@@ -21,6 +21,16 @@ struct StoreFailure {
   std::string plain;
 };
 
+/// One score on a leaderboard that this machine keeps for its game services: the board's
+/// global ID, the score and the day it was first reached ("2025-03-14").
+struct StoredScore {
+  std::string board;
+  std::int64_t score = 0;
+  std::string date;
+
+  bool operator==(const StoredScore&) const = default;
+};
+
 /// Where the stored settings live. `StoredSettings` forwards to one backend chosen at start-up.
 class SettingsBackend {
  public:
@@ -39,6 +49,13 @@ class SettingsBackend {
   virtual std::vector<std::pair<std::string, StoredValue>> ReadAll() = 0;
   /// Makes every write so far survive a power loss; false (after logging) when that failed.
   virtual bool Save() = 0;
+
+  /// Keeps `score` on its board, unless the board holds that score already (its first date
+  /// stays), then keeps only the board's `keep` best scores. A failure leaves the board as it
+  /// was and is returned, not logged.
+  virtual std::optional<StoreFailure> AddScore(const StoredScore& score, std::size_t keep) = 0;
+  /// Every kept score, boards in the order of their IDs, each board's best first.
+  virtual std::vector<StoredScore> Scores() = 0;
 };
 
 }  // namespace plumora

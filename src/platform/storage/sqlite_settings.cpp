@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/log/log.h"
@@ -19,6 +20,11 @@ constexpr int kSchemaVersion = 1;
 // how an opened file is recognised as ours.
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT";
 constexpr std::string_view kCreate = "CREATE TABLE ";
+// The scores of the desktop's game services, beside the settings. A game from before this
+// table knows only its own table and leaves this one alone; this game adds it to such a file.
+constexpr const char* kCreateScores =
+    "CREATE TABLE IF NOT EXISTS scores (board TEXT NOT NULL, score INTEGER NOT NULL, date TEXT NOT NULL,"
+    " PRIMARY KEY (board, score)) STRICT";
 // Another process holding the file (a second game starting at the same moment, a database
 // tool) gets a moment to let go before a read or write gives up; longer would stall a frame.
 constexpr int kBusyTimeoutMs = 200;
@@ -164,6 +170,8 @@ Verdict Vet(sqlite3* db) {
       return failed;
     }
   }
+  rc = sqlite3_exec(db, kCreateScores, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Failed(db, rc, "cannot create the scores table");
   return {};
 }
 
@@ -342,6 +350,56 @@ bool SqliteSettings::Save() {
     return false;
   }
   return true;
+}
+
+std::optional<StoreFailure> SqliteSettings::AddScore(const StoredScore& score, std::size_t keep) {
+  sqlite3* db = db_.get();
+  // The new score and the trim of its board land together or not at all.
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  auto step = [&](const char* sql, auto bind) {
+    if (rc != SQLITE_OK) return;
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc != SQLITE_OK) return;
+    sqlite3_bind_text(raw, 1, score.board.data(), static_cast<int>(score.board.size()), SQLITE_STATIC);
+    bind(raw);
+    rc = sqlite3_step(raw);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  };
+  step("INSERT OR IGNORE INTO scores (board, score, date) VALUES (?1, ?2, ?3)", [&](sqlite3_stmt* statement) {
+    sqlite3_bind_int64(statement, 2, score.score);
+    sqlite3_bind_text(statement, 3, score.date.data(), static_cast<int>(score.date.size()), SQLITE_STATIC);
+  });
+  step("DELETE FROM scores WHERE board = ?1 AND score NOT IN"
+       " (SELECT score FROM scores WHERE board = ?1 ORDER BY score DESC LIMIT ?2)",
+       [&](sqlite3_stmt* statement) {
+         sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(std::min<std::size_t>(keep, INT64_MAX)));
+       });
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return std::nullopt;
+  StoreFailure failure{Log::Format("cannot keep a score on the board \"{0}\" in {1}: {2}", score.board, file_.string(),
+                                   sqlite3_errmsg(db)),
+                       PlainReason(rc)};
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return failure;
+}
+
+std::vector<StoredScore> SqliteSettings::Scores() {
+  std::vector<StoredScore> scores;
+  sqlite3_stmt* raw = nullptr;
+  // A read-only file of a game from before the table has none: no scores.
+  if (sqlite3_prepare_v2(db_.get(), "SELECT board, score, date FROM scores ORDER BY board, score DESC", -1, &raw,
+                         nullptr) != SQLITE_OK) {
+    return scores;
+  }
+  Statement statement(raw);
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    scores.push_back({ColumnText(raw, 0), sqlite3_column_int64(raw, 1), ColumnText(raw, 2)});
+  }
+  if (rc != SQLITE_DONE) Log::Error(Log::Format("storage: cannot read the scores: {0}", sqlite3_errmsg(db_.get())));
+  return scores;
 }
 
 StoreFailure SqliteSettings::Failure(std::string_view action, std::string_view key, int rc) const {

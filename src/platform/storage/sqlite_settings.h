@@ -40,6 +40,9 @@ class SqliteSettings final : public SettingsBackend {
   std::optional<StoreFailure> Delete(std::string_view key) override;
   std::vector<std::pair<std::string, StoredValue>> ReadAll() override;
   bool Save() override;
+  /// In the file's own table "scores", beside the settings.
+  std::optional<StoreFailure> AddScore(const StoredScore& score, std::size_t keep) override;
+  std::vector<StoredScore> Scores() override;
 
   /// The name of the settings file inside the data directory.
   static constexpr const char* kFileName = "settings.db";

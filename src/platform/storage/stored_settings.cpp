@@ -1,6 +1,7 @@
 #include "platform/storage/stored_settings.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -49,6 +50,7 @@ void FallBack(const StoreFailure& failure) {
   auto memory = std::make_unique<MemorySettings>();
   if (state.backend) {
     for (const auto& [key, value] : state.backend->ReadAll()) memory->Write(key, value);
+    for (const StoredScore& score : state.backend->Scores()) memory->AddScore(score, SIZE_MAX);
   }
   state.backend = std::move(memory);
   state.notice = "Progress is not being saved: " + failure.plain + ".";
@@ -204,6 +206,15 @@ void StoredSettings::DeleteKey(std::string_view key) {
     Backend().Delete(key);
   }
 }
+
+void StoredSettings::AddScore(const StoredScore& score, std::size_t keep) {
+  if (std::optional<StoreFailure> failure = Backend().AddScore(score, keep)) {
+    FallBack(*failure);
+    Backend().AddScore(score, keep);
+  }
+}
+
+std::vector<StoredScore> StoredSettings::Scores() { return Backend().Scores(); }
 
 bool StoredSettings::Save() { return KeepsWrites() && Backend().Save(); }
 

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/storage/settings_backend.h"
 #include "platform/storage/stored_key.h"
 
 namespace plumora {
@@ -63,6 +65,13 @@ class StoredSettings {
   /// Makes every write so far survive a power loss; false (after logging) when that failed,
   /// and false without a word while the settings are kept in memory for want of their file.
   static bool Save();
+
+  /// Keeps a leaderboard score of the desktop's game services beside the settings, and only
+  /// the `keep` best of its board (see SettingsBackend::AddScore). A failure to write goes on
+  /// in memory, as a setting's does.
+  static void AddScore(const StoredScore& score, std::size_t keep);
+  /// Every kept score, boards in the order of their IDs, each board's best first.
+  static std::vector<StoredScore> Scores();
 
   /// False once the settings went on in memory because their file could not be used or
   /// written. Save files must not be written then: a save file that moved on while the

@@ -73,7 +73,8 @@ void Text::Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScr
   paint.list->AddText({.text = &cached_,
                        .color = DrawColor(),
                        .corners = {corners[0], corners[1], corners[2], corners[3]},
-                       .clip = paint.clip});
+                       .clip = paint.clip},
+                      paint.layer);
 }
 
 }  // namespace plumora

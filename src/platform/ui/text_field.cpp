@@ -5,7 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/utf8.h"
+#include "unicode/utf8.h"
 
 namespace plumora {
 

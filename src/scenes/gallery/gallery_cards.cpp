@@ -196,6 +196,7 @@ void InterfaceCard(Transform& page, float top) {
       {"", {{"ui/multiplier_badge.svg", -1, p.accent}}}, {"", {{"ui/max_badge.svg"}}},
       {"", {{"ui/selection_mark.svg"}}},              {"", {{"ui/level_button.svg", -1, p.success}, {"ui/level_done.svg"}}},
       {"", {{"ui/hand_tap.svg"}}},                    {"", {{"ui/app_icon.svg"}}},
+      {"", {{"ui/spinner.svg", -1, p.highlight}}},
   };
   for (int row = 0; row < 3; ++row) {
     std::vector<Item> items;

@@ -9,11 +9,13 @@
 #include "run/player_controller.h"
 #include "run/ship_direction_animation.h"
 #include "scenes/game/coin_templates.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

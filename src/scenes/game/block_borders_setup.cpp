@@ -8,11 +8,13 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/special_modes_parts.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

@@ -14,10 +14,12 @@
 #include "platform/physics/shape_colliders.h"
 #include "scenes/game/coin_group_pieces.h"
 #include "scenes/game/coin_templates.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

@@ -22,8 +22,6 @@ namespace game_scene {
 
 /// The main camera, tagged "MainCamera", following the bird, with the sky behind it.
 GameObject* BuildCamera(Engine& engine);
-/// The per-colour materials of the palette.
-Materials* BuildMaterials(Engine& engine);
 /// The object tagged "Managers" with the run manager and the spawner.
 GameManager* BuildManagers(Engine& engine);
 /// The bird: body, two wings, combo effects, colour-change burst, physics.
@@ -33,9 +31,6 @@ void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerCon
 /// The panels of the run's end and the pause menu over the HUD, wired into the run manager
 /// and its buttons.
 void BuildPanels(Engine& engine, Transform& canvas, GameManager& manager);
-
-/// A material of one of the game's four colours.
-std::shared_ptr<Material> ColorMaterial(int color, std::string_view use);
 
 }  // namespace game_scene
 }  // namespace plumora

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "progress/tutorial.h"
 #include "run/game_manager.h"
 #include "run/player_controller.h"
 #include "scenes/game/game_parts.h"
@@ -15,6 +16,7 @@
 #include "scenes/game/spawner_setup.h"
 #include "scenes/game/special_modes_parts.h"
 #include "scenes/kit/layout.h"
+#include "scenes/play/play_parts.h"
 
 namespace plumora {
 
@@ -31,10 +33,12 @@ void BuildGameScene(Engine& engine) {
   GameObject* camera = game_scene::BuildCamera(engine);
   // The sky behind the course: background tiles, stars and drifting planets (scenery.cpp).
   game_scene::BuildScenery(engine);
-  game_scene::BuildMaterials(engine);
+  play_scene::BuildMaterials(engine);
   GameManager* manager = game_scene::BuildManagers(engine);
   // The course: the spawner's pools and their templates (spawner_setup.cpp).
   game_scene::SetUpSpawner(manager->gameObject());
+  // The arrows on the first rings of the run.
+  engine.CreateObject("Tutorial")->AddComponent<Tutorial>();
   auto* bird = engine.Instantiate(game_scene::BirdTemplate())->GetComponent<PlayerController>();
   bird->postProcessingProfiler = camera->GetComponent<Camera>()->postProcessing;
   // The blocking borders frame the view from the camera (block_borders_setup.cpp).

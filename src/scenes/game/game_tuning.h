@@ -5,106 +5,13 @@
 // units a second, so the first obstacle (10 units ahead) is about four seconds away.
 #include "common/colors.h"
 #include "platform/core/math.h"
+#include "scenes/play/play_tuning.h"
 
 namespace plumora::game_tuning {
 
-// ---- camera ---------------------------------------------------------------------------
-/// Half the view's height in world units: 10 units tall leaves room for two ring pairs
-/// stacked above each other and keeps the bird (0.55 units) big enough to read at a glance.
-inline constexpr float kCameraHalfHeight = 5.0f;
-/// The bird sits left of centre, so most of the narrow view shows what is coming: with
-/// 3.9 units to the right edge the player has 1.4 s to react even at top speed (2.8).
-inline constexpr float kCameraLeadX = 1.1f;
-/// The camera's distance in front of the scene; only the order of depth matters in 2D.
-inline constexpr float kCameraZ = -10.0f;
-/// A combo shake that is felt but never hides an obstacle edge: a tenth of a bird's width.
-inline constexpr float kShakeAmount = 0.06f;
-/// Short enough to end before the next obstacle needs the player's eyes.
-inline constexpr float kShakeLength = 0.25f;
-
-// ---- bird -----------------------------------------------------------------------------
-/// The colour a run starts in; the first ring pair is painted for it.
-inline constexpr Colors kStartColor = Colors::Pink;
-/// Radius of the bird's collider: the round body of every skin (0.275 units), so the bird
-/// dies only where it visibly touches something.
-inline constexpr float kBirdRadius = 0.275f;
-/// Gravity is 1.6 times the real one: with the flap below a tap lifts the bird 1.2 units
-/// and it falls back within 0.8 s, a rhythm of about one tap a second that feels light
-/// but not floaty.
-inline constexpr float kBirdGravityScale = 1.6f;
-/// The vertical speed a flap sets: v^2 / 2g = 6.2^2 / (2 * 15.7) = 1.22 units of rise,
-/// about one ring's height, so threading a ring pair takes two or three deliberate taps.
-inline constexpr float kJumpValue = 6.2f;
-/// Mass of the bird's body. A flap sets a speed and gravity pulls whatever the mass, so the
-/// mass only sizes the pushes of the special modes, whose forces are fixed: at 37.5 the
-/// ship's 1100 per physics step lifts it at 14.6 units/s^2 against its 1.5 g, as briskly as
-/// it sinks when let go, and the level-0 burst (3000) throws the bird back about 0.9 units
-/// (1.5 at the top level): room to line up again behind a rim it touched, never so far
-/// that the camera jumps back over passed obstacles.
-inline constexpr float kBirdMass = 37.5f;
-/// A little angular damping so a rim knock turns the bird briefly instead of spinning it.
-inline constexpr float kBirdAngularDrag = 2.0f;
-/// The run starts with the bird at mid-height at the origin.
-inline constexpr Vec3 kBirdStart{0, 0, 0};
-
-// ---- combo effects ------------------------------------------------------------------------
-/// Smoke puffs per second trailing the bird in the first combo stage: a visible wake that
-/// stays behind the bird and never covers the ring ahead.
-inline constexpr float kSmokeRate = 24.0f;
-/// Sparks and fire of the second stage: livelier, still thin.
-inline constexpr float kSparksRate = 18.0f;
-inline constexpr float kFireRate = 30.0f;
-/// Shards of the colour-change burst: a clear pop that says "new colour" at once.
-inline constexpr int kChangeColorBurst = 18;
-
-// ---- draw order (sorting layers of the world) ------------------------------------------------
-/// The sky behind everything.
-inline constexpr int kBackdropSorting = -10;
-/// Far halves of hoops, drawn behind the bird.
-inline constexpr int kCourseBackSorting = 0;
-inline constexpr int kBirdSorting = 10;
-/// Near halves of hoops, drawn in front of the bird.
-inline constexpr int kCourseFrontSorting = 20;
-/// Bursts and sparks over everything in the world.
-inline constexpr int kEffectsSorting = 30;
-
-// ---- physics ---------------------------------------------------------------------------
-/// Gravity of the run's world: the real one; the bird's own scale makes it snappier.
-inline constexpr Vec2 kGravity{0, -9.81f};
-
-// ---- HUD and panels -------------------------------------------------------------------------
-// Canvas units of the 1080 x 1920 reference. The run's steps in points (the multiplier
-// badge moves 10 points per score digit, kCanvasUnitsPerPoint each) read as intended
-// against these sizes: about half a digit of the score's font, what a centred score grows
-// by on its right side.
-inline constexpr Vec2 kScorePosition{0, -174};
-inline constexpr Vec2 kScoreSize{660, 180};
-/// The flame burns behind the score while a combo runs.
-inline constexpr Vec2 kFlamePosition{0, -156};
-inline constexpr Vec2 kFlameSize{252, 315};
-/// The multiplier badge starts right of a one-digit score (the run moves it per digit).
-inline constexpr Vec2 kBadgePosition{138, -150};
-inline constexpr Vec2 kBadgeSize{144, 114};
-inline constexpr int kBadgeFontSize = 54;
-/// The pause button and the colour swatch sit in the top-left corner, away from the
-/// score, in easy reach of a left thumb; the coins in the top-right corner.
-inline constexpr Vec2 kPauseButtonPosition{96, -96};
-inline constexpr float kPauseButtonSize = 132;
-inline constexpr Vec2 kColorInfoPosition{252, -96};
-inline constexpr float kColorInfoSize = 108;
-/// The coin counter's row, its right end at the corner's margin.
-inline constexpr Vec2 kCoinCounterPosition{-45, -96};
-inline constexpr Vec2 kCoinCounterSize{573, 90};
-inline constexpr int kCoinFontSize = 60;
-/// Combo words pop up under the score, where they do not cover the course ahead.
-inline constexpr Vec2 kComboWordPosition{0, -354};
-inline constexpr Vec2 kComboWordSize{450, 120};
-inline constexpr int kComboWordFontSize = 60;
-inline constexpr const char* kComboWords[] = {"NICE!", "GREAT!", "SUPERB!", "ON FIRE!"};
-/// The revive countdown's big number.
-inline constexpr int kReviveCounterFontSize = 192;
-/// The coin row of the game-over panel: the run moves it aside for the double-coin offer.
-inline constexpr Vec2 kCoinRowSize{330, 108};
+// The camera, the bird, the rings' and coins' make, the draw order and the HUD are shared
+// with the level scenes.
+using namespace play_tuning;
 
 // ---- course: the spawner and its obstacles ---------------------------------------------------
 // Measured against the bird: it is 0.55 units across, crosses 2.3 to 2.8 units a second,
@@ -134,20 +41,6 @@ inline constexpr float kRingNoiseMax = 1.4f;
 /// Three rings in ten lean by up to 15 degrees: lively, and the hole keeps 97 % of its width.
 inline constexpr float kRingTiltMin = -15.0f;
 inline constexpr float kRingTiltMax = 15.0f;
-/// Width (scale x) of a ring before the score narrows it to 0.2, 0.185 and 0.17: the first
-/// rings have a 1.57-unit hole, room for the bird and 0.5 s of timing at mid speed.
-inline constexpr float kRingStartWidth = 0.22f;
-/// The rim: solid circles at the hoop's two ends (0.83 units out at the drawn size, the
-/// middle of the picture's rim), as thick as the drawn rim, so a touch shows as a touch.
-inline constexpr float kRingRimOffset = 0.83f;
-inline constexpr float kRingRimRadius = 0.12f;
-/// The triggers span the opening between the rims. The easy ring's trigger is as tall as
-/// the drawn hoop; a hard ring's two sit above and below the rim plane with a 0.1 gap, so a
-/// dip into the upper one and back up never reaches the lower one.
-inline constexpr float kRingOpening = 1.3f;
-inline constexpr float kEasyRingTriggerHeight = 0.5f;
-inline constexpr float kHardRingTriggerHeight = 0.4f;
-inline constexpr float kHardRingTriggerGap = 0.1f;
 /// Colour line: its gap is 2 units tall at the start (scale y 0.28 of 7.2 local units),
 /// then 1.8, 1.62 and 1.44 as the score narrows it: always at least 2.6 birds tall, while
 /// it glides the view's height in 5 s (about 1.6 units a second).
@@ -169,8 +62,7 @@ inline constexpr float kSlideExitTriggerHeight = 14.0f;
 /// Coins along the tube, kCoinSpacing apart about its middle: 3 units of the 5 between
 /// the rings, clear of both.
 inline constexpr int kSlideCoins = 7;
-/// Shape marks on coloured parts: as large as each part allows.
-inline constexpr float kRingMarkSize = 0.34f;
+/// Shape marks on the other coloured parts: as large as each part allows.
 inline constexpr float kPartMarkSize = 0.32f;
 
 // ---- coins, hazards and scenery ------------------------------------------------------------
@@ -179,13 +71,6 @@ inline constexpr float kPartMarkSize = 0.32f;
 // way from its centre and still leave the bird 2.5 s to line up with what follows. The
 // formations stay within 2.2 units of mid height, where the bird passes between ring pairs
 // anyway: collecting is a choice of line, never a detour into danger.
-/// Coins as drawn (0.4 units), the trigger the size of the picture: with the bird's 0.275
-/// radius a coin is taken by any visible touch.
-inline constexpr float kCoinSize = 0.4f;
-inline constexpr float kCoinRadius = 0.2f;
-/// Coins 0.5 apart along a line: the bird's reach overlaps from one coin to the next, so a
-/// bird that follows the line takes every coin of it.
-inline constexpr float kCoinSpacing = 0.5f;
 /// The five-coin bonus (bobbing or fixed) and the magnet bubble, as drawn.
 inline constexpr float kFiveCoinSize = 0.6f;
 inline constexpr float kFiveCoinRadius = 0.3f;
@@ -276,9 +161,6 @@ inline constexpr float kPlanetRate = 9.0f;
 /// Planet scales: 0.4 to 1.5 units across, smaller than a worm planet and a ring pair.
 inline constexpr float kPlanetMinSize = 0.35f;
 inline constexpr float kPlanetMaxSize = 0.75f;
-/// The sky's haze over the planets' warm colours: darker and a little blue, so a drifting
-/// planet reads as far away and is never taken for a worm planet.
-inline constexpr Color kPlanetHaze = Color::Hex(0x9A9CC8);
 /// Planets drift the same way as the bird, a little more slowly (a negative drift to the
 /// left), so they cross the view at 0.4 to 0.9 units a second: far away, majestic.
 inline constexpr float kPlanetMinSpeed = -1.9f;
@@ -391,6 +273,9 @@ inline constexpr float kBorderRegionHalfHeight = 3.5f;
 /// border bar (96 units of the canvas), so a closed bar never hides them.
 inline constexpr Vec2 kBurstGaugePosition{132, 252};
 inline constexpr float kBurstGaugeSize = 192;
+/// The burst power's badge on the gauge's shoulder: a glance tells the upgrade, small
+/// enough to leave the charging sweep readable.
+inline constexpr float kBurstBadgeSize = 78;
 inline constexpr int kBurstLabelFontSize = 36;
 inline constexpr Vec2 kSlowMotionButtonPosition{-138, 252};
 inline constexpr float kSlowMotionButtonSize = 216;

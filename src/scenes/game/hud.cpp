@@ -14,29 +14,13 @@
 #include "scenes/game/special_modes_parts.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/play/play_parts.h"
 
 namespace plumora::game_scene {
 
 using namespace game_tuning;
 using namespace kit;
 
-namespace {
-
-/// A quick swell and settle: the badge and the swatch say "changed" without a word.
-void AddPop(GameObject& object, const char* trigger, float peak) {
-  auto& animator = *object.AddComponent<Animator>();
-  const AnimationClip pop = AnimationClip(0.3f)
-                                .AddTrack({.property = AnimatedProperty::LocalScale,
-                                           .keys = {{.time = 0, .value = Vec3{1, 1, 1}},
-                                                    {.time = 0.1f, .value = Vec3{peak, peak, 1}, .ease = Ease::EaseOut},
-                                                    {.time = 0.3f, .value = Vec3{1, 1, 1}, .ease = Ease::EaseInOut}}});
-  animator.AddState({.name = "Idle"})
-      .AddState({.name = "Pop", .clip = pop})
-      .AddTransition({.to = "Pop", .trigger = trigger})
-      .AddTransition({.from = "Pop", .to = "Idle", .onClipEnd = true});
-}
-
-}  // namespace
 
 void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerController& bird) {
   const Theme& theme = GetTheme();
@@ -47,17 +31,8 @@ void BuildHud(Engine& engine, Transform& canvas, GameManager& manager, PlayerCon
   manager.scoreText_UI =
       AddLabel(root, "scoreText_UI", At(kTop, kScorePosition, kScoreSize), "0", {.fontSize = theme.fonts.score});
 
-  Image* badge = AddImage(root, "circleMultiplierUI", At(kTop, kBadgePosition, kBadgeSize), "art/ui/multiplier_badge.svg",
-                          theme.accent, {});
-  AddLabel(badge->transform(), "Points", Stretched(), "X2", {.fontSize = kBadgeFontSize});
-  AddPop(badge->gameObject(), "PlayCircleAnim", 1.35f);
-  badge->gameObject().SetActive(false);
-  manager.circleMultiplierUI = &badge->gameObject();
-
-  Image* swatch = AddImage(root, "colorInfo", At(kTopLeft, kColorInfoPosition, Square(kColorInfoSize)),
-                           "art/ui/color_indicator.svg", theme.Of(kStartColor));
-  AddImage(swatch->transform(), "Mark", Stretched(kColorInfoSize * 0.28f), ColorMarkSprite(kStartColor));
-  AddPop(swatch->gameObject(), "ColorChange", 1.3f);
+  manager.circleMultiplierUI = play_scene::AddMultiplierBadge(root);
+  Image* swatch = play_scene::AddColorSwatch(root, kStartColor);
   manager.colorInfo = swatch;
   bird.colorInfoAnimator = swatch->gameObject().GetComponent<Animator>();
 

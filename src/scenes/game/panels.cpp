@@ -1,3 +1,4 @@
+#include "menus/ui_manager_in_game.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -6,7 +7,9 @@
 #include "run/game_manager.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/menu/sound_controls.h"
 
 namespace plumora::game_scene {
 
@@ -24,15 +27,24 @@ std::function<void()> Call(GameManager& manager) {
 }
 
 /// The pause and game-over panels' pair of round buttons: to the menu and once more.
-void AddLeaveButtons(Transform& panel, GameManager& manager, float y, Color replayFace) {
-  AddRoundButton(panel, {.name = "GoToMainMenu", .place = At(kCentre, {-180, y}, Square(GetTheme().sizes.roundButton)),
-                         .icon = "art/ui/icon_home.svg", .onClick = Call<&GameManager::GoToMainMenu>(manager)});
-  AddRoundButton(panel, {.name = "ReplayGame", .place = At(kCentre, {180, y}, Square(GetTheme().sizes.roundButton)),
-                         .icon = "art/ui/icon_replay.svg", .face = replayFace,
-                         .onClick = Call<&GameManager::ReplayGame>(manager)});
+struct LeaveButtons {
+  Button* menu;
+  Button* replay;
+};
+LeaveButtons AddLeaveButtons(Transform& panel, GameManager& manager, float y, Color replayFace) {
+  return {AddRoundButton(panel, {.name = "GoToMainMenu", .place = At(kCentre, {-180, y}, Square(GetTheme().sizes.roundButton)),
+                                 .icon = "art/ui/icon_home.svg", .onClick = Call<&GameManager::GoToMainMenu>(manager)}),
+          AddRoundButton(panel, {.name = "ReplayGame", .place = At(kCentre, {180, y}, Square(GetTheme().sizes.roundButton)),
+                                 .icon = "art/ui/icon_replay.svg", .face = replayFace,
+                                 .onClick = Call<&GameManager::ReplayGame>(manager)})};
 }
 
-void BuildRevivePanel(Transform& root, GameManager& manager) {
+/// The keys of a panel over those of the panels before it.
+void Bind(ScreenKeys& keys, GameObject* panel, Button* back, Button* confirm) {
+  keys.bindings.insert(keys.bindings.begin(), {.when = panel, .back = back, .confirm = confirm});
+}
+
+void BuildRevivePanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   GameObject* panel = AddPanel(root, {.name = "revivePanel", .title = "CONTINUE?"});
   Transform& p = panel->transform();
@@ -40,7 +52,7 @@ void BuildRevivePanel(Transform& root, GameManager& manager) {
       AddLabel(p, "reviveCounter", At(kCentre, {0, 144}, {360, 240}), "5", {.fontSize = kReviveCounterFontSize});
   manager.reviveSlider =
       AddSlider(p, {.name = "reviveSlider", .place = At(kCentre, {0, -24}, {660, 42}), .interactable = false});
-  AddPillButton(p, {.name = "ReviveButtonPressed", .place = At(kCentre, {0, -198}, theme.sizes.pillButton),
+  Button* revive = AddPillButton(p, {.name = "ReviveButtonPressed", .place = At(kCentre, {0, -198}, theme.sizes.pillButton),
                     .caption = "REVIVE", .icon = "art/ui/icon_play.svg", .face = theme.success,
                     .onClick = Call<&GameManager::ReviveButtonPressed>(manager)});
   Button* skip = AddPillButton(p, {.name = "reviveSkip", .place = At(kCentre, {0, -378}, theme.sizes.pillButton),
@@ -49,9 +61,11 @@ void BuildRevivePanel(Transform& root, GameManager& manager) {
   skip->gameObject().SetActive(false);
   manager.reviveSkip = &skip->gameObject();
   manager.revivePanel = panel;
+  // Escape declines only once the offer shows its skip button.
+  Bind(keys, panel, skip, revive);
 }
 
-void BuildGameOverPanel(Transform& root, GameManager& manager) {
+void BuildGameOverPanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
   GameObject* panel = AddPanel(root, {.name = "gameOverPanel", .title = "GAME OVER"});
   Transform& p = panel->transform();
@@ -64,7 +78,7 @@ void BuildGameOverPanel(Transform& root, GameManager& manager) {
                                             {.fontSize = theme.fonts.number, .color = theme.highlight});
 
   manager.newCollectedCoin_Ref = AddCounter(p, {.name = "normalCoinObject",
-                                                .place = At(kCentre, {-60, 0}, kCoinRowSize),
+                                                .place = {.pivot = kCoinRowPivot, .anchoredPosition = {-60, 0}, .sizeDelta = kCoinRowSize},
                                                 .textName = "newCollectedCoin_Ref",
                                                 .iconMargin = 3,
                                                 .gap = 27,
@@ -76,26 +90,33 @@ void BuildGameOverPanel(Transform& root, GameManager& manager) {
   doubleCoins->gameObject().SetActive(false);
   manager.doubleCoinVideoButton = &doubleCoins->gameObject();
 
-  AddLeaveButtons(p, manager, -270, theme.success);
+  const LeaveButtons leave = AddLeaveButtons(p, manager, -270, theme.success);
   manager.gameOverPanel = panel;
+  Bind(keys, panel, leave.menu, leave.replay);
 }
 
-void BuildPausePanel(Transform& root, GameManager& manager) {
+/// The pause panel holds the run's settings: music, sound and vibration, as in the menu.
+void BuildPausePanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
   const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .title = "PAUSED"});
+  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .place = At(kCentre, {}, kPausePanelSize), .title = "PAUSED",
+                                      .titlePlace = At(kTop, {0, -126}, {kPausePanelSize.x, 132}), .sliceBorder = 64});
   Transform& p = panel->transform();
-  AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, 90}, theme.sizes.pillButton), .caption = "RESUME",
-                    .icon = "art/ui/icon_resume.svg", .face = theme.success,
-                    .onClick = Call<&GameManager::PauseGame>(manager)});
-  AddLeaveButtons(p, manager, -210, theme.accent);
+  menu_scene::AddSoundControls(p, *panel->AddComponent<UIManagerInGame>(), 230);
+  Button* resume = AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, -175}, theme.sizes.pillButton),
+                                     .caption = "RESUME", .icon = "art/ui/icon_resume.svg", .face = theme.success,
+                                     .fontSize = 54, .onClick = Call<&GameManager::PauseGame>(manager)});
+  AddLeaveButtons(p, manager, -420, theme.accent);
   manager.pause_Panel = panel;
+  Bind(keys, panel, resume, resume);
 }
 
 /// After a revive the scene waits, frozen, until the player taps anywhere.
-void BuildContinuePanel(Engine& engine, Transform& root, GameManager& manager) {
+void BuildContinuePanel(Engine& engine, Transform& root, GameManager& manager, ScreenKeys& keys) {
   GameObject* panel = CreateUIObject(engine, "continue_panel_revived", root, Stretched());
   panel->AddComponent<Image>(ImageDef{.graphic = {.color = {0, 0, 0, 0}, .blocksGameInput = true}});
-  panel->AddComponent<Button>()->onClick.AddListener(Call<&GameManager::PauseGame>(manager));
+  Button* resume = panel->AddComponent<Button>();
+  resume->onClick.AddListener(Call<&GameManager::PauseGame>(manager));
+  Bind(keys, panel, nullptr, resume);
   AddImage(panel->transform(), "Hand", At(kCentre, {0, -120}, Square(240)), "art/ui/hand_tap.svg");
   AddLabel(panel->transform(), "Hint", At(kCentre, {0, -330}, {900, 120}), "TAP TO CONTINUE",
            {.fontSize = GetTheme().fonts.title - 18});
@@ -111,10 +132,13 @@ void BuildPanels(Engine& engine, Transform& canvas, GameManager& manager) {
   manager.blackBackgroungd =
       dim->AddComponent<Image>(ImageDef{.graphic = {.color = GetTheme().dim, .blocksGameInput = true}});
   dim->SetActive(false);
-  BuildContinuePanel(engine, root, manager);
-  BuildRevivePanel(root, manager);
-  BuildGameOverPanel(root, manager);
-  BuildPausePanel(root, manager);
+  // Escape pauses the run; the panels' keys lie over that.
+  auto* keys = root.gameObject().AddComponent<ScreenKeys>();
+  keys->bindings.push_back({.back = manager.pausePlayButton});
+  BuildContinuePanel(engine, root, manager, *keys);
+  BuildRevivePanel(root, manager, *keys);
+  BuildGameOverPanel(root, manager, *keys);
+  BuildPausePanel(root, manager, *keys);
 }
 
 }  // namespace plumora::game_scene

@@ -1,41 +1,30 @@
-// The two ring templates: a hoop seen from above, its far half drawn behind the bird and
-// its near half in front, so the bird visibly flies through it.
-#include <array>
-
-#include "common/theme.h"
+// The two ring templates of the run: the shared hoop with the run's ring behaviour, its
+// triggers and the tutorial arrows.
 #include "course/arrows_animation.h"
 #include "course/ring.h"
 #include "course/up_down_trigger.h"
 #include "course/up_down_trigger_easy.h"
 #include "platform/core/engine.h"
 #include "platform/physics/shape_colliders.h"
-#include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/game/course_pieces.h"
 #include "scenes/game/course_templates.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/play/pieces.h"
+#include "scenes/play/play_parts.h"
 
 namespace plumora::game_scene {
 
+using namespace play_scene;
 using namespace game_tuning;
 
 namespace {
 
-// The ring's own scale x is its width (0.17 to 0.22); the pictures and triggers sit on
-// children scaled by this, so at a width of 0.2 they show at their drawn size.
-constexpr float kDrawnWidth = 0.2f;
-constexpr Vec3 kUnscale{1 / kDrawnWidth, 1, 1};
-// The hoop picture, 2 x 0.75 units (art/course/ring_*.svg).
-constexpr Vec2 kHoopSize{2.0f, 0.75f};
+// The easy ring's trigger sits on a child scaled back to the drawn width, as the hoop does.
+constexpr Vec3 kUnscale{1 / 0.2f, 1, 1};
 constexpr float kArrowSize = 0.45f;
 constexpr Color kArrowTint = Color::Hex(0xFFFFFF, 0.9f);
 constexpr float kArrowStep = 0.25f;
 constexpr float kArrowDim = 0.35f;
-
-struct RingArt {
-  const char* back;
-  const char* front;
-};
 
 GameObject& AddArrows(GameObject& hoop, const char* name, float direction) {
   // Two arrows in a row pointing through the ring (from above they point down, the
@@ -55,37 +44,15 @@ GameObject& AddArrows(GameObject& hoop, const char* name, float direction) {
   return arrows;
 }
 
-Ring& BuildRing(GameObject& root, const RingArt& art) {
-  root.transform().SetLocalScale({kRingStartWidth, 1, 1});
-  // The rim's two ends, in the ring's own (width-scaled) space.
-  for (float side : {-1.0f, 1.0f}) {
-    root.AddComponent<CircleCollider2D>(kRingRimRadius, ColliderDef{.offset = {side * kRingRimOffset / kDrawnWidth, 0}});
-  }
-  // A guide through the opening; it stays off unless something shows it.
-  auto* line = root.AddComponent<LineRenderer>(LineRendererDef{
-      .positions = {{0, 1.1f, 0}, {0, -1.1f, 0}}, .useWorldSpace = false, .startWidth = 0.04f, .endWidth = 0.04f,
-      .startColor = Color::Hex(0xFFFFFF, 0.5f), .endColor = Color::Hex(0xFFFFFF, 0.0f),
-      .renderer = {.sortingLayer = kCourseBackSorting, .orderInLayer = -1}});
-  line->SetEnabled(false);
-
-  GameObject& hoop = AddChild(root, "Hoop", {}, 0, kUnscale);
-  GameObject& back = AddChild(hoop, "Back");
-  GameObject& front = AddChild(hoop, "Front");
+Ring& BuildRing(GameObject& root, const HoopArt& art) {
+  const HoopParts parts = BuildHoopParts(root, art);
   auto* ring = root.AddComponent<Ring>();
-  ring->topSpriteRenderer = AddPicture(back, art.back, kHoopSize, kCourseBackSorting);
-  ring->bottomSpriteRenderer = AddPicture(front, art.front, kHoopSize, kCourseFrontSorting);
-  // The mark floats in the opening, on the far wall: seen until the bird covers it.
-  ring->mark = AddMark(hoop, {0, 0.02f, 0}, kRingMarkSize, kCourseBackSorting, 1);
-  ring->upArrows = &AddArrows(hoop, "UpArrows", 1);
-  ring->downArrows = &AddArrows(hoop, "DownArrows", -1);
-
-  GameObject& pop = AddChild(hoop, "ScorePop");
-  AddBurst(pop, "art/fx/spark.svg", 16, {1.5f, 3.0f}, {0.1f, 0.2f}, 0.45f, GetTheme().spark);
-  pop.SetActive(false);
-  GameObject& swish = AddChild(hoop, "SwishRing");
-  AddBurst(swish, "art/fx/shock_ring.svg", 3, {0.2f, 0.6f}, {0.8f, 1.4f}, 0.4f, GetTheme().highlight);
-  swish.SetActive(false);
-  ring->particleEffects = {&pop, &swish};
+  ring->topSpriteRenderer = parts.top;
+  ring->bottomSpriteRenderer = parts.bottom;
+  ring->mark = parts.mark;
+  ring->upArrows = &AddArrows(*parts.hoop, "UpArrows", 1);
+  ring->downArrows = &AddArrows(*parts.hoop, "DownArrows", -1);
+  for (GameObject* effect : parts.particleEffects) ring->particleEffects.push_back(effect);
   return *ring;
 }
 
@@ -98,15 +65,7 @@ void BuildEasyRing(GameObject& root) {
 
 void BuildHardRing(GameObject& root) {
   BuildRing(root, {"art/course/ring_hard_back.svg", "art/course/ring_hard_front.svg"});
-  const float y = (kHardRingTriggerGap + kHardRingTriggerHeight) * 0.5f;
-  const Vec2 size{kRingOpening, kHardRingTriggerHeight};
-  GameObject& up = AddChild(root, "UpTrigger", {0, y, 0}, 0, kUnscale);
-  up.AddComponent<BoxCollider2D>(size, ColliderDef{.isTrigger = true});
-  up.AddComponent<UpDownTrigger>();
-  GameObject& down = AddChild(root, "DownTrigger", {0, -y, 0}, 0, kUnscale);
-  down.SetTag("DownTrigger");
-  down.AddComponent<BoxCollider2D>(size, ColliderDef{.isTrigger = true});
-  down.AddComponent<UpDownTrigger>();
+  AddHoopTriggers<UpDownTrigger>(root);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

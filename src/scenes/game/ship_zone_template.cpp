@@ -14,11 +14,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/game/coin_group_pieces.h"
 #include "scenes/game/coin_templates.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/power_up_templates.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

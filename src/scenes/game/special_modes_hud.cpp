@@ -4,6 +4,7 @@
 
 #include "course/block_borders.h"
 #include "course/course_refs.h"
+#include "menus/power_up_set_sprites.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -34,17 +35,23 @@ AnimationClip Pulse(const char* path, float peak, float seconds) {
                                                    {.time = seconds, .value = kRest, .ease = Ease::EaseInOut}}});
 }
 
+// The gauge and the slow-motion button show the first level's pictures until their first
+// frame, when the bought levels' pictures replace them (BurstSlider, PowerUpSetSprites).
+
 /// The gauge charges as a clockwise sweep of the burst badge from the top; when full it
-/// pops once (with the "charged" sound) and then breathes until the burst is spent.
-void BuildBurstGauge(Transform& hud, PlayerController& bird) {
+/// pops once (with the "charged" sound) and then breathes until the burst is spent. A small
+/// badge on its shoulder shows the burst's bought power. Returns that badge.
+Image* BuildBurstGauge(Transform& hud, PlayerController& bird) {
   GameObject* gauge = &AddImage(hud, "burstSlider", At(kBottomLeft, kBurstGaugePosition, Square(kBurstGaugeSize)),
                                 "art/ui/burst_gauge_frame.svg")
                          ->gameObject();
   Image* fill = AddImage(gauge->transform(), "Charge", Stretched(kBurstGaugeSize * 0.08f),
-                         PowerUpPicture("burst_recharge", EPowerUps::BurstRecharge), {},
+                         "art/ui/powerups/burst_recharge_0.svg", {},
                          {.fillMethod = FillMethod::Radial360, .fillAmount = 0, .fillOrigin = 2, .preserveAspect = true});
   AddLabel(gauge->transform(), "Caption", At(kBottom, {0, -24}, {270, 48}), "BURST",
            {.fontSize = kBurstLabelFontSize, .color = GetTheme().textDim});
+  Image* power = AddImage(gauge->transform(), "burstFrontImage", At(kTopRight, {-18, -18}, Square(kBurstBadgeSize)),
+                          "art/ui/powerups/burst_power_0.svg");
 
   auto* slider = gauge->AddComponent<BurstSlider>();
   slider->_pl = &bird;
@@ -66,25 +73,27 @@ void BuildBurstGauge(Transform& hud, PlayerController& bird) {
       .BindEvent("PlayChargeFilledSoundEffect", slider, &BurstSlider::PlayChargeFilledSoundEffect);
   slider->burstAnimatorFilled = animator;
   bird.burstSlider = slider;
+  return power;
 }
 
 /// Hidden until a pickup gives a charge; shows the seconds it lasts, counting down while
-/// it runs.
-void BuildSlowMotionButton(Transform& hud, PlayerController& bird) {
-  const std::string picture = PowerUpPicture("slow_motion_time", EPowerUps::SlowMotionTime);
+/// it runs. Returns the button's icon.
+Image* BuildSlowMotionButton(Transform& hud, PlayerController& bird) {
   Button* button = AddRoundButton(hud, {.name = "SlowMotionButton",
                                         .place = At(kBottomRight, kSlowMotionButtonPosition, Square(kSlowMotionButtonSize)),
-                                        .icon = picture,
+                                        .icon = "art/ui/powerups/slow_motion_time_0.svg",
                                         .onClick = [pl = Ref<PlayerController>(&bird)] {
                                           if (PlayerController* b = pl.Get()) b->EnableSlowMotionPowerUp();
                                         }});
   Transform& face = button->transform();
+  Image* icon = face.Child(0).gameObject().GetComponent<Image>();  // the kit's round button puts its icon first
   Image* dot = AddImage(face, "CounterDot", At(kTopRight, {-24, -24}, Square(90)), "art/ui/button_round.svg",
                         GetTheme().accent);
   bird.SlowMotionCounter =
       AddLabel(dot->transform(), "SlowMotionCounter", Stretched(), "3", {.fontSize = kSlowMotionCounterFontSize});
   bird.SlowMotionButton = &button->gameObject();
   button->gameObject().SetActive(false);
+  return icon;
 }
 
 /// The warning sign with the flaps still needed beside it; both show while the borders are
@@ -131,8 +140,9 @@ std::string PowerUpPicture(std::string_view name, EPowerUps which) {
 }
 
 void BuildSpecialModesHud(Engine& engine, Transform& hud, PlayerController& bird) {
-  BuildBurstGauge(hud, bird);
-  BuildSlowMotionButton(hud, bird);
+  auto* levels = hud.gameObject().AddComponent<PowerUpSetSprites>();
+  levels->burstFrontImage = BuildBurstGauge(hud, bird);
+  levels->slowMotionImage = BuildSlowMotionButton(hud, bird);
   if (BlockBorders* borders = bird.blockBorders.Get()) BuildBorderWarning(engine, hud, *borders);
   BuildShipHint(engine, hud, bird);
 }

@@ -11,11 +11,13 @@
 #include "platform/physics/shape_colliders.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/game/course_pieces.h"
+#include "scenes/play/pieces.h"
 #include "scenes/game/game_tuning.h"
 #include "scenes/game/worm_planet_template.h"
 
 namespace plumora::game_scene {
+
+using namespace play_scene;
 
 using namespace game_tuning;
 

@@ -127,4 +127,12 @@ Text* AddCounter(Transform& parent, const CounterDef& def) {
                   def.text, style);
 }
 
+Text* AddCoinPlate(Transform& canvas, std::string textName) {
+  Image* plate = AddImage(canvas, "Coins", At(kTopRight, {-205, -115}, {330, 112}), "art/ui/button_pill.svg",
+                          GetTheme().dim, {.sliceBorder = 56});
+  return AddCounter(plate->transform(), {.name = "Counter", .place = Stretched(), .textName = std::move(textName),
+                                         .iconSide = 80, .iconRight = true, .iconMargin = 18, .gap = 14,
+                                         .style = {.fontSize = 56}});
+}
+
 }  // namespace plumora::kit

@@ -125,5 +125,9 @@ struct CounterDef {
 };
 Text* AddCounter(Transform& parent, const CounterDef& def);
 
+/// The player's coins in the top-right corner of a screen, on a dark plate ("Coins"); the
+/// number is the text `textName`.
+Text* AddCoinPlate(Transform& canvas, std::string textName);
+
 }  // namespace kit
 }  // namespace plumora
