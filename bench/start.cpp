@@ -5,12 +5,14 @@
 //  - StartToFirstFrame: `--headless --frames 1`: wall and CPU against the floor's, and the
 //    start's phases as the game's --stats reports them (`rest`: what lies outside main: the
 //    process start, the libraries' loading and the exit).
-//  - HeadlessMinute: `--headless --autopilot --frames 3600`: peak resident memory.
-//  - WindowAt540x960: the game in its window, autopilot, sound on SDL's dummy device: peak
-//    memory and what its last frame asked of SDL with the renderer the game picks, and CPU
-//    per frame on SDL's software renderer (a run of 600 frames less a run of one). The
-//    window is on SDL's dummy display (where the game picks the software renderer too), or
-//    on $DISPLAY with PLUMORA_BENCH_DISPLAY=1 (scripts/bench-start runs it on Xvfb).
+//  - HeadlessMinute: `--headless --autopilot --frames 3600 --scene Game`, a minute of play:
+//    peak resident memory against the floor's.
+//  - WindowAt540x960: "Game" in its window, flown by the autopilot, sound on SDL's dummy
+//    device: peak memory and what its last frame asked of SDL with the renderer the game
+//    picks, and CPU per frame on SDL's software renderer (a run of 600 frames less a run of
+//    one, sound and all). The window is on SDL's dummy display (where the game picks the
+//    software renderer too), or on $DISPLAY with PLUMORA_BENCH_DISPLAY=1 (scripts/bench-start
+//    runs it on Xvfb).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -159,7 +161,7 @@ BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark:
 void BM_HeadlessMinute(benchmark::State& state) {
   std::vector<double> wall, peak, floorPeak;
   for (int round = 0; round < 3; ++round) {
-    const Finished game = Game({"--headless", "--autopilot", "--frames", "3600"});
+    const Finished game = Game({"--headless", "--autopilot", "--frames", "3600", "--scene", "Game"});
     const Finished floor = Floor();
     if (!game.ok || !floor.ok) return Fail(state, "the game or the floor did not run");
     wall.push_back(game.wallMs);
@@ -181,9 +183,9 @@ void BM_WindowAt540x960(benchmark::State& state) {
   const std::string frames = std::to_string(kWindowFrames);
   std::vector<double> wall, peak, softPeak, perFrame, calls, switches, sprites;
   for (int round = 0; round < 3; ++round) {
-    const Finished picked = Game({"--autopilot", "--frames", frames}, env);
-    const Finished one = Game({"--autopilot", "--frames", "1"}, software);
-    const Finished many = Game({"--autopilot", "--frames", frames}, software);
+    const Finished picked = Game({"--autopilot", "--scene", "Game", "--frames", frames}, env);
+    const Finished one = Game({"--autopilot", "--scene", "Game", "--frames", "1"}, software);
+    const Finished many = Game({"--autopilot", "--scene", "Game", "--frames", frames}, software);
     const nlohmann::json line = Line(picked);
     if (!picked.ok || !one.ok || !many.ok || !line.is_object()) return Fail(state, "the windowed game did not run");
     wall.push_back(picked.wallMs);
