@@ -79,6 +79,19 @@ TEST_F(AtlasDrawing, AGrowingPictureIsNotRasterisedAtEverySize) {
   EXPECT_TRUE(PixelIs(PixelAt(100 + 29, 100), 255, 255, 255, 0)) << "drawn at its size, its edge is sharp";
 }
 
+// A picture that appears among frames drawn one after another (a screen opened in a window)
+// has no raster to stand in for it: it is rasterised once, at its exact size, at once.
+TEST_F(AtlasDrawing, ANewPictureAmongDrawnFramesIsRasterisedOnce) {
+  DrawFrame();
+  GameObject* o = engine.CreateObject("newcomer");
+  o->transform().SetLocalScale({1.5f, 1.5f, 1});
+  o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = Square("newcomer", "#ffffff")});
+  for (int frame = 0; frame < 3; ++frame) DrawFrame();
+  EXPECT_EQ(renderer->Textures().SpriteRasterCount(), 1);
+  EXPECT_TRUE(PixelIs(PixelAt(100 + 14, 100), 255, 255, 255, 0));
+  EXPECT_TRUE(PixelIs(PixelAt(100 + 16, 100), 0, 0, 0, 0)) << "drawn at its exact size, its edge is sharp";
+}
+
 // A software renderer on a plain picture: the atlas's pages are real textures.
 class AtlasPages : public ::testing::Test {
  protected:

@@ -75,7 +75,7 @@ void SdlDraw::Draw(const DrawList& list, std::span<const DrawItem> items, const 
     const DrawVertex* first = vertices + item.firstVertex;
     TexturePart part;
     if (item.kind == DrawItemKind::Sprite) {
-      const Vec2 size = item.exactRaster ? QuadRasterSize(first) : item.rasterSize * rasterScale;
+      const Vec2 size = item.exactRaster && !item.givenRaster ? QuadRasterSize(first) : item.rasterSize * rasterScale;
       part = textures_.ForSprite(*item.sprite, size, item.exactRaster);
       if (part.texture == nullptr) continue;
     } else if (item.kind == DrawItemKind::Text) {

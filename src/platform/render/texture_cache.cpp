@@ -13,8 +13,12 @@
 namespace plumora {
 
 namespace {
-// Rasters stay within what every SDL renderer accepts.
+// Rasters stay within what every SDL renderer accepts, except exact sizes, which only the
+// software renderer asks for: its textures take any size, and a picture larger than the
+// frame (a sky that covers it) that is not drawn at its exact size is stretched, slowly,
+// in every frame.
 constexpr float kMaxRasterSide = 2048;
+constexpr float kMaxExactSide = 4096;
 // Drawn frames a texture of its own may go unused before it is let go, and how often to look.
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::int64_t kSweepEvery = 60;
@@ -73,6 +77,7 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes, int pageSide)
     : renderer_(renderer), exactSizes_(exactSizes), atlas_(renderer, pageSide, kAtlasPages) {
   entries_.reserve(512);
+  rastered_.reserve(512);
   waiting_.reserve(kWaitingReserve);
 }
 
@@ -132,6 +137,8 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
   entry.part = Store(raster);
   SDL_FreeSurface(raster);
   ++spriteRasters_;
+  if (sprite.Id() >= rastered_.size()) rastered_.resize(sprite.Id() + 1, 0);
+  rastered_[sprite.Id()] = 1;
   atlas_.Touch(entry.part, frame_);
   return entry.part;
 }
@@ -139,7 +146,7 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
 TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact) {
   if (!sprite.IsValid() || size.x < 0.5f || size.y < 0.5f) return {};
   const Vec2 picture = sprite.PixelSize();
-  if (exact && exactSizes_ && size.x <= kMaxRasterSide && size.y <= kMaxRasterSide) {
+  if (exact && exactSizes_ && size.x <= kMaxExactSide && size.y <= kMaxExactSide) {
     // Truncated as the software renderer truncates a quad's size before copying it.
     const int w = static_cast<int>(size.x);
     const int h = static_cast<int>(size.y);
@@ -147,7 +154,10 @@ TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact)
     auto held = entries_.find(key);
     auto waited = std::find_if(waiting_.begin(), waiting_.end(), [key](const Waiting& x) { return x.key == key; });
     const bool again = waited != waiting_.end() && waited->since < frame_;
-    if ((held != entries_.end() && held->second.version != 0) || fresh_ || again ||
+    // A picture seen for the first time has no raster to draw from meanwhile: waiting would
+    // only rasterise it twice.
+    const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
+    if ((held != entries_.end() && held->second.version != 0) || fresh_ || again || firstSight ||
         waiting_.size() == waiting_.capacity()) {
       if (waited != waiting_.end()) waiting_.erase(waited);
       return Raster(sprite, key, w, h);

@@ -22,7 +22,7 @@ class CachedText;
 /// Sizes: a software renderer copies a picture fast only at its exact size and scales it
 /// slowly, so with `exactSizes` an upright quad gets a raster of exactly its size once it
 /// is drawn at that size a second time within a few drawn frames (or at once in a frame
-/// drawn after none, such as a screenshot): a picture growing or shrinking is drawn from
+/// drawn after none, such as a screenshot, or for a picture never rasterised before): a picture growing or shrinking is drawn from
 /// its size steps meanwhile, not rasterised at every size it passes. Size steps are a quarter octave apart, so a sprite
 /// that grows or shrinks smoothly is rasterised a handful of times and the renderer scales
 /// the rest of the way; they are all a renderer that scales well gets.
@@ -80,6 +80,7 @@ class TextureCache {
     std::int64_t since;  // the drawn frame that first asked for it
   };
   std::vector<Waiting> waiting_;  // exact sizes asked once lately, not rasterised yet
+  std::vector<std::uint8_t> rastered_;  // by sprite id: 1 once the sprite was rasterised at any size
   std::int64_t frame_ = 0;                 // drawn frames
   bool fresh_ = true;                      // this drawn frame follows no drawn frame
   std::int64_t lastEngineFrame_ = -2;      // the engine's frame drawn last
