@@ -15,11 +15,10 @@
 #include "platform/render/sdl_draw.h"
 #include "support/alloc_counter.h"
 #include "support/peak_memory.h"
+#include "support/play_frames.h"
 
 namespace plumora {
 namespace {
-
-constexpr int kWarmUpFrames = 300;
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -30,17 +29,11 @@ double ThreadCpuSeconds() {
 void BM_DrawnGameFrameAt540x960(benchmark::State& state) {
   EndlessRuns runs({.firstSeed = 3, .picture = {.width = 540, .height = 960, .everyFrame = true}});
   const Renderer& renderer = *runs.GetEngine().GetModule<Renderer>();
-  auto counts = [&runs] { return runs.Runs() > 1 && runs.InPlay() && runs.RunFrames() >= kWarmUpFrames; };
   std::uint64_t allocations = 0;
   double cpu = 0;
   double calls = 0, switches = 0, sprites = 0;
   int maxSwitches = 0;
-  for (auto _ : state) {
-    if (!counts()) {
-      state.PauseTiming();
-      while (!counts()) runs.Frame();
-      state.ResumeTiming();
-    }
+  bench::TimeFramesInPlay(state, runs, [&] {
     bench::AllocationScope scope;
     const double before = ThreadCpuSeconds();
     runs.Frame();
@@ -51,7 +44,7 @@ void BM_DrawnGameFrameAt540x960(benchmark::State& state) {
     switches += drawn.textureSwitches;
     sprites += drawn.sprites;
     maxSwitches = std::max(maxSwitches, drawn.textureSwitches);
-  }
+  });
   const auto n = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / n);
   state.counters["cpu_ms"] = benchmark::Counter(1000 * cpu / n);
