@@ -1,4 +1,3 @@
-#include "menus/ui_manager_in_game.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -7,9 +6,10 @@
 #include "run/game_manager.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/game/game_tuning.h"
+#include "scenes/kit/call.h"
 #include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widgets.h"
-#include "scenes/menu/sound_controls.h"
+#include "scenes/play/play_panels.h"
 
 namespace plumora::game_scene {
 
@@ -17,14 +17,6 @@ using namespace game_tuning;
 using namespace kit;
 
 namespace {
-
-/// A click that reaches the run manager if it is still there.
-template <auto Operation>
-std::function<void()> Call(GameManager& manager) {
-  return [gm = Ref<GameManager>(&manager)] {
-    if (GameManager* m = gm.Get()) (m->*Operation)();
-  };
-}
 
 /// The pause and game-over panels' pair of round buttons: to the menu and once more.
 struct LeaveButtons {
@@ -37,11 +29,6 @@ LeaveButtons AddLeaveButtons(Transform& panel, GameManager& manager, float y, Co
           AddRoundButton(panel, {.name = "ReplayGame", .place = At(kCentre, {180, y}, Square(GetTheme().sizes.roundButton)),
                                  .icon = "art/ui/icon_replay.svg", .face = replayFace,
                                  .onClick = Call<&GameManager::ReplayGame>(manager)})};
-}
-
-/// The keys of a panel over those of the panels before it.
-void Bind(ScreenKeys& keys, GameObject* panel, Button* back, Button* confirm) {
-  keys.bindings.insert(keys.bindings.begin(), {.when = panel, .back = back, .confirm = confirm});
 }
 
 void BuildRevivePanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
@@ -62,7 +49,7 @@ void BuildRevivePanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
   manager.reviveSkip = &skip->gameObject();
   manager.revivePanel = panel;
   // Escape declines only once the offer shows its skip button.
-  Bind(keys, panel, skip, revive);
+  keys.Stack(panel, skip, revive);
 }
 
 void BuildGameOverPanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
@@ -77,37 +64,21 @@ void BuildGameOverPanel(Transform& root, GameManager& manager, ScreenKeys& keys)
   manager.highScore_GameOver_Ref = AddLabel(p, "highScore_GameOver_Ref", At(kCentre, {210, 150}, {390, 132}), "0",
                                             {.fontSize = theme.fonts.number, .color = theme.highlight});
 
-  manager.newCollectedCoin_Ref = AddCounter(p, {.name = "normalCoinObject",
-                                                .place = {.pivot = kCoinRowPivot, .anchoredPosition = {-60, 0}, .sizeDelta = kCoinRowSize},
-                                                .textName = "newCollectedCoin_Ref",
-                                                .iconMargin = 3,
-                                                .gap = 27,
-                                                .style = {.fontSize = theme.fonts.number - 24}});
+  manager.newCollectedCoin_Ref = play_scene::AddCoinRow(p);
   manager.normalCoinObject = &manager.newCollectedCoin_Ref->transform().Parent()->gameObject();
-  Button* doubleCoins = AddPillButton(p, {.name = "doubleCoinVideoButton", .place = At(kCentre, {180, 0}, theme.sizes.pillButton),
-                                          .caption = "X2", .icon = "art/ui/icon_video.svg",
-                                          .onClick = Call<&GameManager::DoubleCoinButtonPressed>(manager)});
-  doubleCoins->gameObject().SetActive(false);
-  manager.doubleCoinVideoButton = &doubleCoins->gameObject();
+  manager.doubleCoinVideoButton =
+      play_scene::AddDoubleCoinButton(p, Call<&GameManager::DoubleCoinButtonPressed>(manager));
 
   const LeaveButtons leave = AddLeaveButtons(p, manager, -270, theme.success);
   manager.gameOverPanel = panel;
-  Bind(keys, panel, leave.menu, leave.replay);
+  keys.Stack(panel, leave.menu, leave.replay);
 }
 
-/// The pause panel holds the run's settings: music, sound and vibration, as in the menu.
 void BuildPausePanel(Transform& root, GameManager& manager, ScreenKeys& keys) {
-  const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .place = At(kCentre, {}, kPausePanelSize), .title = "PAUSED",
-                                      .titlePlace = At(kTop, {0, -126}, {kPausePanelSize.x, 132}), .sliceBorder = 64});
-  Transform& p = panel->transform();
-  menu_scene::AddSoundControls(p, *panel->AddComponent<UIManagerInGame>(), 230);
-  Button* resume = AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, -175}, theme.sizes.pillButton),
-                                     .caption = "RESUME", .icon = "art/ui/icon_resume.svg", .face = theme.success,
-                                     .fontSize = 54, .onClick = Call<&GameManager::PauseGame>(manager)});
-  AddLeaveButtons(p, manager, -420, theme.accent);
-  manager.pause_Panel = panel;
-  Bind(keys, panel, resume, resume);
+  const play_scene::PausePanel pause = play_scene::AddPausePanel(root, Call<&GameManager::PauseGame>(manager));
+  AddLeaveButtons(pause.panel->transform(), manager, -420, GetTheme().accent);
+  manager.pause_Panel = pause.panel;
+  keys.Stack(pause.panel, pause.resume, pause.resume);
 }
 
 /// After a revive the scene waits, frozen, until the player taps anywhere.
@@ -116,7 +87,7 @@ void BuildContinuePanel(Engine& engine, Transform& root, GameManager& manager, S
   panel->AddComponent<Image>(ImageDef{.graphic = {.color = {0, 0, 0, 0}, .blocksGameInput = true}});
   Button* resume = panel->AddComponent<Button>();
   resume->onClick.AddListener(Call<&GameManager::PauseGame>(manager));
-  Bind(keys, panel, nullptr, resume);
+  keys.Stack(panel, nullptr, resume);
   AddImage(panel->transform(), "Hand", At(kCentre, {0, -120}, Square(240)), "art/ui/hand_tap.svg");
   AddLabel(panel->transform(), "Hint", At(kCentre, {0, -330}, {900, 120}), "TAP TO CONTINUE",
            {.fontSize = GetTheme().fonts.title - 18});

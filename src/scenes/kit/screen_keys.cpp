@@ -17,6 +17,10 @@ void Press(const Ref<Button>& target) {
 
 }  // namespace
 
+void ScreenKeys::Stack(GameObject* panel, Button* back, Button* confirm) {
+  bindings.insert(bindings.begin(), {.when = panel, .back = back, .confirm = confirm});
+}
+
 void ScreenKeys::Update() {
   // A view of the game services or a video ad lies over the screen and takes the keys, as
   // a phone's does.

@@ -32,6 +32,10 @@ class ScreenKeys : public Behaviour {
  public:
   std::vector<KeyBinding> bindings;
 
+  /// Binds `back` and `confirm` while `panel` is shown, over the bindings before it: the
+  /// panel built last lies on top.
+  void Stack(GameObject* panel, Button* back, Button* confirm);
+
  protected:
   void Update() override;
 };

@@ -1,9 +1,7 @@
 // The panels over a level: the revive offer, the game-over and pause panels of the level
 // manager and the finish line's completion panel, laid out as the run's panels are.
-#include <functional>
 
 #include "common/theme.h"
-#include "menus/ui_manager_in_game.h"
 #include "levels/levels_finish_line.h"
 #include "levels/levels_game_manager.h"
 #include "platform/core/engine.h"
@@ -11,11 +9,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_objects.h"
+#include "scenes/kit/call.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/screen_keys.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/levels/level_parts.h"
-#include "scenes/menu/sound_controls.h"
+#include "scenes/play/play_panels.h"
 #include "scenes/play/play_tuning.h"
 
 namespace plumora::level_scene {
@@ -24,14 +23,6 @@ using namespace kit;
 using namespace play_tuning;
 
 namespace {
-
-/// A click that reaches `T` if it is still there.
-template <auto Operation, typename T>
-std::function<void()> Call(T& target) {
-  return [t = Ref<T>(&target)] {
-    if (T* live = t.Get()) (live->*Operation)();
-  };
-}
 
 /// The three ways out of a stopped level.
 struct LeaveButtons {
@@ -51,31 +42,14 @@ LeaveButtons AddLeaveButtons(Transform& panel, Levels_GameManager& manager, floa
                                  .face = theme.success, .onClick = Call<&Levels_GameManager::ReplayLevel>(manager)})};
 }
 
-/// The keys of a panel over those of the panels before it.
-void Bind(ScreenKeys& keys, GameObject* panel, Button* back, Button* confirm) {
-  keys.bindings.insert(keys.bindings.begin(), {.when = panel, .back = back, .confirm = confirm});
-}
-
 /// A panel's score and coin rows; returns the score text and fills the coin row's parts.
 Text* AddResults(Transform& panel, Ref<Text>& coinsText, Ref<GameObject>& coinRow) {
   const Theme& theme = GetTheme();
   AddLabel(panel, "ScoreLabel", At(kCentre, {0, 250}, {600, 72}), "SCORE", {.color = theme.textDim});
   Text* score = AddLabel(panel, "Score", At(kCentre, {0, 150}, {600, 132}), "0", {.fontSize = theme.fonts.number});
-  coinsText = AddCounter(panel, {.name = "normalCoinObject",
-                                 .place = {.pivot = kCoinRowPivot, .anchoredPosition = {-60, 0}, .sizeDelta = kCoinRowSize},
-                                 .textName = "newCollectedCoin_Ref",
-                                 .iconMargin = 3,
-                                 .gap = 27,
-                                 .style = {.fontSize = theme.fonts.number - 24}});
+  coinsText = play_scene::AddCoinRow(panel);
   coinRow = &coinsText->transform().Parent()->gameObject();
   return score;
-}
-
-GameObject* AddDoubleCoinButton(Transform& panel, std::function<void()> onClick) {
-  Button* button = AddPillButton(panel, {.name = "doubleCoinVideoButton", .place = At(kCentre, {180, 0}, GetTheme().sizes.pillButton),
-                                         .caption = "X2", .icon = "art/ui/icon_video.svg", .onClick = std::move(onClick)});
-  button->gameObject().SetActive(false);
-  return &button->gameObject();
 }
 
 /// The revive offer is the countdown bar's own object: a panel that carries the slider.
@@ -96,7 +70,7 @@ void BuildReviveOffer(Engine& engine, Transform& root, Levels_GameManager& manag
   Button* skip = AddPillButton(p, {.name = "SkipReviveButtonPressed", .place = At(kCentre, {0, -378}, theme.sizes.pillButton),
                                    .caption = "NO THANKS", .face = theme.secondary,
                                    .onClick = Call<&Levels_GameManager::SkipReviveButtonPressed>(manager)});
-  Bind(keys, panel, skip, revive);
+  keys.Stack(panel, skip, revive);
 }
 
 void BuildGameOverPanel(Transform& root, Levels_GameManager& manager, ScreenKeys& keys) {
@@ -107,25 +81,17 @@ void BuildGameOverPanel(Transform& root, Levels_GameManager& manager, ScreenKeys
   manager.score_GameOver_Ref = AddResults(p, coins, row);
   manager.newCollectedCoin_Ref = coins;
   manager.normalCoinObject = row;
-  manager.doubleCoinVideoButton = AddDoubleCoinButton(p, Call<&Levels_GameManager::DoubleCoinButtonPressed>(manager));
+  manager.doubleCoinVideoButton = play_scene::AddDoubleCoinButton(p, Call<&Levels_GameManager::DoubleCoinButtonPressed>(manager));
   const LeaveButtons leave = AddLeaveButtons(p, manager, -270);
   manager.gameOverPanel = panel;
-  Bind(keys, panel, leave.selector, leave.replay);
+  keys.Stack(panel, leave.selector, leave.replay);
 }
 
-/// The pause panel holds the play settings, music, sound and vibration, as the run's does.
 void BuildPausePanel(Transform& root, Levels_GameManager& manager, ScreenKeys& keys) {
-  const Theme& theme = GetTheme();
-  GameObject* panel = AddPanel(root, {.name = "pause_Panel", .place = At(kCentre, {}, kPausePanelSize), .title = "PAUSED",
-                                      .titlePlace = At(kTop, {0, -126}, {kPausePanelSize.x, 132}), .sliceBorder = 64});
-  Transform& p = panel->transform();
-  menu_scene::AddSoundControls(p, *panel->AddComponent<UIManagerInGame>(), 230);
-  Button* resume = AddPillButton(p, {.name = "PauseGame", .place = At(kCentre, {0, -175}, theme.sizes.pillButton),
-                                     .caption = "RESUME", .icon = "art/ui/icon_resume.svg", .face = theme.success,
-                                     .fontSize = 54, .onClick = Call<&Levels_GameManager::PauseGame>(manager)});
-  AddLeaveButtons(p, manager, -420);
-  manager.pause_Panel = panel;
-  Bind(keys, panel, resume, resume);
+  const play_scene::PausePanel pause = play_scene::AddPausePanel(root, Call<&Levels_GameManager::PauseGame>(manager));
+  AddLeaveButtons(pause.panel->transform(), manager, -420);
+  manager.pause_Panel = pause.panel;
+  keys.Stack(pause.panel, pause.resume, pause.resume);
 }
 
 void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish, ScreenKeys& keys) {
@@ -137,12 +103,12 @@ void BuildCompletedPanel(Transform& root, Levels_FinishLine& finish, ScreenKeys&
   finish.scoreText_Ref = AddResults(p, coins, row);
   finish.newCollectedCoin_Ref = coins;
   finish.normalCoinObject = row;
-  finish.doubleCoinVideoButton = AddDoubleCoinButton(p, Call<&Levels_FinishLine::DoubleCoinButtonPressed>(finish));
+  finish.doubleCoinVideoButton = play_scene::AddDoubleCoinButton(p, Call<&Levels_FinishLine::DoubleCoinButtonPressed>(finish));
   AddImage(p, "DoneMark", At(kCentre, {0, -150}, Square(96)), "art/ui/level_done.svg");
   finish.okButton = AddPillButton(p, {.name = "okButton", .place = At(kCentre, {0, -300}, theme.sizes.pillButton),
                                       .caption = "OK", .icon = "art/ui/icon_check.svg", .face = theme.success});
   finish.completedPanel = panel;
-  Bind(keys, panel, finish.okButton.Get(), finish.okButton.Get());
+  keys.Stack(panel, finish.okButton.Get(), finish.okButton.Get());
 }
 
 }  // namespace

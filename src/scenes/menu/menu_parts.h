@@ -6,6 +6,7 @@
 
 #include "platform/core/handle.h"
 
+#include "scenes/kit/call.h"
 #include "scenes/kit/widgets.h"
 
 namespace plumora {
@@ -21,14 +22,6 @@ class ScreenKeys;
 }
 
 namespace menu_scene {
-
-/// A click that reaches the menu controller's `Operation` while it is there.
-template <auto Operation, typename... Args>
-std::function<void()> Call(UIManager& ui, Args... args) {
-  return [c = Ref<UIManager>(&ui), args...] {
-    if (UIManager* live = c.Get()) (live->*Operation)(args...);
-  };
-}
 
 /// A round button with its caption under it (`captionSize` canvas units high).
 Button* AddCaptionedButton(Transform& parent, const kit::RoundButtonDef& def, std::string_view caption,

@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/kit/backdrop.h"
+#include "scenes/kit/call.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/screen_keys.h"
 #include "scenes/kit/lists.h"
@@ -27,14 +28,6 @@ using namespace shop_scene;
 
 /// Where the grid starts, below the header.
 constexpr float kListTop = 400;
-
-/// A click that reaches the shop if it is still there.
-template <auto Operation, typename... Args>
-std::function<void()> Call(SkinShop& shop, Args... args) {
-  return [s = Ref<SkinShop>(&shop), args...] {
-    if (SkinShop* live = s.Get()) (live->*Operation)(args...);
-  };
-}
 
 void BuildHeader(Transform& canvas, SkinShop& shop, kit::ScreenKeys& keys) {
   const Theme& theme = GetTheme();
