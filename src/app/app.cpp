@@ -10,6 +10,7 @@
 
 #include "app/front_end.h"
 #include "app/options.h"
+#include "app/run_stats.h"
 #include "app/run_summary.h"
 #include "levels/level_file.h"
 #include "platform/core/engine.h"
@@ -70,9 +71,9 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-// Runs the frames back to back (or at the pace of `--realtime`); `longestFrameMs` receives the
-// wall time of the slowest one, what a player would have felt as a hitch.
-int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) {
+// Runs the frames back to back (or at the pace of `--realtime`); `stats` receives the end of
+// the first frame and the wall time of the slowest one, what a player would have felt as a hitch.
+int RunHeadless(Engine& engine, const Options& options, RunStats& stats) {
   using Clock = std::chrono::steady_clock;
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
@@ -82,7 +83,9 @@ int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) 
   for (int frame = 1; frame <= frames; ++frame) {
     const Clock::time_point before = Clock::now();
     engine.Frame(frameSeconds);
-    longestFrameMs = std::max(longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    if (frame == 1) stats.start.End("first_frame");
+    const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+    stats.longestFrameMs = std::max(stats.longestFrameMs.value_or(0), frameMs);
     if (options.realtime) {
       std::this_thread::sleep_until(first + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(frame * frameSeconds)));
@@ -97,14 +100,13 @@ int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) 
 
 // What the run leaves behind once its frames are over: the screen dump, the JSON line and
 // the script's failure, which sets the exit code after the line is out.
-int FinishRun(Engine& engine, const Options& options, int code, double wallMs, double longestFrameMs) {
+int FinishRun(Engine& engine, const Options& options, int code, double wallMs, const RunStats& stats) {
   if (options.dumpUi) {
     WidgetFinder finder;
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    const std::optional<double> longest = options.stats && options.headless ? std::optional(longestFrameMs) : std::nullopt;
-    std::printf("%s\n", RunLine(engine, wallMs, longest).c_str());
+    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &stats : nullptr).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
@@ -119,6 +121,7 @@ int FinishRun(Engine& engine, const Options& options, int code, double wallMs, d
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
+  RunStats stats;
   auto parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fprintf(exit->code == 0 ? stdout : stderr, "%s\n", exit->message.c_str());
@@ -145,14 +148,18 @@ int RunApp(int argc, const char* const* argv) {
     }
     script = std::move(std::get<InputScript>(loaded));
   }
+  stats.start.End("setup");
   if (!OpenStorage(options, lock)) return kStartupFailure;
+  stats.start.End("storage");
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
   std::uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
   Random::Seed(seed);
 
   AddFrontEndModules(engine, options);
+  stats.start.End("modules");
   engine.LoadSceneNow(scene);
+  stats.start.End("scene");
   // A level named on the command line is chosen as the level selector chooses one, so
   // finishing it counts.
   if (const std::optional<int> level = LevelOfScene(scene)) {
@@ -160,10 +167,9 @@ int RunApp(int argc, const char* const* argv) {
   }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   const auto started = std::chrono::steady_clock::now();
-  double longestFrameMs = 0;
-  int code = options.headless ? RunHeadless(engine, options, longestFrameMs) : RunWindowed(engine, options, seed);
+  int code = options.headless ? RunHeadless(engine, options, stats) : RunWindowed(engine, options, seed, &stats.start);
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  code = FinishRun(engine, options, code, wallMs, longestFrameMs);
+  code = FinishRun(engine, options, code, wallMs, stats);
   StoredSettings::Save();
   return code;
 }
