@@ -12,27 +12,20 @@
 #include "app/endless_runs.h"
 #include "support/alloc_counter.h"
 #include "support/peak_memory.h"
+#include "support/play_frames.h"
 
 namespace plumora {
 namespace {
 
-constexpr int kWarmUpFrames = 300;
-
 void BM_GameFrameWithAutopilot(benchmark::State& state) {
   EndlessRuns runs({.firstSeed = 3});
-  auto counts = [&runs] { return runs.Runs() > 1 && runs.InPlay() && runs.RunFrames() >= kWarmUpFrames; };
   std::uint64_t allocations = 0;
   const auto started = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    if (!counts()) {
-      state.PauseTiming();
-      while (!counts()) runs.Frame();
-      state.ResumeTiming();
-    }
+  bench::TimeFramesInPlay(state, runs, [&] {
     bench::AllocationScope scope;
     runs.Frame();
     allocations += scope.Count();
-  }
+  });
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -18,6 +18,8 @@ find_package(Threads REQUIRED)
 # and libpq for its PostgreSQL backend.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# stb_rect_pack packs the sprites into the drawing's texture atlases (Debian's libstb).
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(PostgreSQL REQUIRED)
 if(PLUMORA_BUILD_TESTS)
   find_package(GTest REQUIRED)

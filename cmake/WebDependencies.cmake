@@ -30,12 +30,19 @@ plumora_web_library(SQLite::SQLite3 libsqlite3.a)
 plumora_web_library(OpenSSL::Crypto libcrypto.a)
 
 # Header-only libraries, copied from the host's Debian packages.
-foreach(lib nlohmann_json::nlohmann_json CLI11::CLI11)
+foreach(lib nlohmann_json::nlohmann_json CLI11::CLI11 PkgConfig::STB)
   string(REPLACE "::" "_" plain ${lib})
   add_library(${plain} INTERFACE)
   target_include_directories(${plain} SYSTEM INTERFACE "${PLUMORA_WEB_PREFIX}/include")
   add_library(${lib} ALIAS ${plain})
 endforeach()
+target_include_directories(PkgConfig_STB SYSTEM INTERFACE "${PLUMORA_WEB_PREFIX}/include/stb")
+# Debian ships stb's implementations compiled for the host only: the browser build compiles
+# the one the game uses.
+file(WRITE ${CMAKE_BINARY_DIR}/stb_rect_pack.c "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n")
+add_library(plumora_web_stb STATIC ${CMAKE_BINARY_DIR}/stb_rect_pack.c)
+target_include_directories(plumora_web_stb SYSTEM PRIVATE "${PLUMORA_WEB_PREFIX}/include/stb")
+target_link_libraries(PkgConfig_STB INTERFACE plumora_web_stb)
 # One thread: the page runs the game in the browser's frames.
 add_library(Threads::Threads INTERFACE IMPORTED)
 

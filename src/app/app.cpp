@@ -11,6 +11,7 @@
 
 #include "app/front_end.h"
 #include "app/options.h"
+#include "app/run_stats.h"
 #include "app/run_summary.h"
 #include "levels/level_file.h"
 #include "platform/core/engine.h"
@@ -71,9 +72,9 @@ std::string SceneList(const Engine& engine) {
   return list;
 }
 
-// Runs the frames back to back (or at the pace of `--realtime`); `longestFrameMs` receives the
-// wall time of the slowest one, what a player would have felt as a hitch.
-int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) {
+// Runs the frames back to back (or at the pace of `--realtime`); `stats` receives the end of
+// the first frame and the wall time of the slowest one, what a player would have felt as a hitch.
+int RunHeadless(Engine& engine, const Options& options, RunStats& stats) {
   using Clock = std::chrono::steady_clock;
   const int frames = *options.frames;
   const int shotFrame = options.atFrame.value_or(frames);
@@ -83,7 +84,9 @@ int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) 
   for (int frame = 1; frame <= frames; ++frame) {
     const Clock::time_point before = Clock::now();
     engine.Frame(frameSeconds);
-    longestFrameMs = std::max(longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    if (frame == 1) stats.start.End("first_frame");
+    const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+    stats.longestFrameMs = std::max(stats.longestFrameMs.value_or(0), frameMs);
     if (options.realtime) {
       std::this_thread::sleep_until(first + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(frame * frameSeconds)));
@@ -99,11 +102,11 @@ int RunHeadless(Engine& engine, const Options& options, double& longestFrameMs) 
 // has returned, so it lives on the heap, held by the windowed session's last word.
 struct AppRun {
   Options options;
+  RunStats stats;
   // Held until the game has quit, so it outlives everything that may still write.
   DataDirectoryLock lock;
   Engine engine;
   std::chrono::steady_clock::time_point started;
-  double longestFrameMs = 0;
   int code = 0;
 };
 
@@ -119,9 +122,7 @@ int FinishRun(AppRun& run, int code) {
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    const std::optional<double> longest =
-        options.stats && options.headless ? std::optional(run.longestFrameMs) : std::nullopt;
-    std::printf("%s\n", RunLine(engine, wallMs, longest).c_str());
+    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &run.stats : nullptr).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
@@ -138,12 +139,13 @@ int FinishRun(AppRun& run, int code) {
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
+  auto run = std::make_shared<AppRun>();
+  RunStats& stats = run->stats;
   auto parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fprintf(exit->code == 0 ? stdout : stderr, "%s\n", exit->message.c_str());
     return exit->code;
   }
-  auto run = std::make_shared<AppRun>();
   run->options = std::get<Options>(parsed);
   const Options& options = run->options;
   Engine& engine = run->engine;
@@ -163,14 +165,18 @@ int RunApp(int argc, const char* const* argv) {
     }
     script = std::move(std::get<InputScript>(loaded));
   }
+  stats.start.End("setup");
   if (!OpenStorage(options, run->lock)) return kStartupFailure;
+  stats.start.End("storage");
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
   std::uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
   Random::Seed(seed);
 
   AddFrontEndModules(engine, options);
+  stats.start.End("modules");
   engine.LoadSceneNow(scene);
+  stats.start.End("scene");
   // A level named on the command line is chosen as the level selector chooses one, so
   // finishing it counts.
   if (const std::optional<int> level = LevelOfScene(scene)) {
@@ -178,10 +184,10 @@ int RunApp(int argc, const char* const* argv) {
   }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
   run->started = std::chrono::steady_clock::now();
-  if (options.headless) return FinishRun(*run, RunHeadless(engine, options, run->longestFrameMs));
+  if (options.headless) return FinishRun(*run, RunHeadless(engine, options, stats));
   // On a desktop the session has ended when this returns; in a browser it goes on in the
   // page's frames, and its end comes later.
-  RunWindowed(engine, options, seed, [run](int code) { run->code = FinishRun(*run, code); });
+  RunWindowed(engine, options, seed, [run](int code) { run->code = FinishRun(*run, code); }, &stats.start);
   return run->code;
 }
 

@@ -45,7 +45,7 @@ EndlessRuns::EndlessRuns(EndlessRunsDef def) : def_(def), dataDir_(FreshSurround
   // Runs follow each other without the panel, so a casual video would stand over the next
   // run: the stretch plays without ads.
   options.ads = AdSupply::None;
-  AddFrontEndModules(engine_, options);
+  AddFrontEndModules(engine_, options, def_.picture);
   RegisterScenes(engine_);
   StartRun();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/front_end.h"
 #include "platform/core/engine.h"
 
 namespace plumora {
@@ -15,6 +16,8 @@ struct EndlessRunsDef {
   /// Frames after which a run still flying is ended and the next one started (0: never), so a
   /// stretch sees "Game" reloaded however well the autopilot flies.
   std::int64_t longestRun = 0;
+  /// The off-screen picture (by default drawn only when a picture is asked for).
+  OffscreenDef picture{};
 };
 
 /// The autopilot playing endless runs of "Game" back to back, headless and in-process, with

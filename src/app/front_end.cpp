@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/autopilot.h"
+#include "app/run_stats.h"
 #include "platform/ads/local_ad_service.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_backend.h"
@@ -42,8 +43,8 @@ std::unique_ptr<AudioBackend> SoundFor(const Options& options) {
 }
 }  // namespace
 
-void AddFrontEndModules(Engine& engine, const Options& options) {
-  // The sound device converts every registered clip as it opens.
+void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenDef& offscreen) {
+  // The sound device makes the registered clips ahead of their use.
   RegisterGameSounds();
   // Before Input, like the autopilot, so what they queue is sampled in the same frame.
   engine.AddModule<InputActions>(engine);
@@ -57,7 +58,7 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   engine.AddModule<Input>(std::move(source));
   std::unique_ptr<RenderTarget> target;
   if (options.headless) {
-    target = OffscreenTarget::Create(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    target = OffscreenTarget::Create(offscreen.width, offscreen.height, offscreen.everyFrame);
   } else {
     target = SdlWindow::Open();
   }
@@ -83,7 +84,8 @@ void AddFrontEndModules(Engine& engine, const Options& options) {
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
 }
 
-void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended) {
+void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended,
+                 StartPhases* start) {
   WindowLoopSettings settings;
   if (options.frames) settings.frames = *options.frames;
   settings.picturePath = options.screenshot;
@@ -91,7 +93,10 @@ void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std
   // A session that is recorded or replayed runs in frames of one length, so the replay
   // sees the frame times the recording saw.
   if (options.input || options.record) settings.fixedFrameSeconds = 1.0 / options.fps;
-  settings.stop = [&engine] { return ScriptFailed(engine); };
+  settings.stop = [&engine, start] {
+    if (start != nullptr && engine.GetClock().FrameCount() == 1) start->End("first_frame");
+    return ScriptFailed(engine);
+  };
   std::shared_ptr<SessionRecorder> recorder;
   if (options.record && engine.GetModule<Renderer>() != nullptr) {
     recorder = SessionRecorder::Open(*options.record, {.seed = seed, .scene = engine.ActiveScene(), .fps = options.fps},

@@ -137,7 +137,8 @@ std::variant<Options, CommandLineExit> ParseCommandLine(int argc, const char* co
       ->check(kAdSupply)
       ->option_text("ready|none|fail");
   app.add_option("--scoreboard", o.scoreboard, "Talk to the online score board at URL in this run");
-  app.add_flag("--stats", o.stats, "Add the longest frame's wall time to the JSON line");
+  app.add_flag("--stats", o.stats,
+               "Add the longest frame, the start's phases, the drawn frame's cost and the peak memory to the JSON line");
   app.add_flag("--realtime", o.realtime, "Run headless frames no faster than --fps, as on a screen");
   std::string native = "online";
   app.add_option("--native", native, "Whether the game services can be reached: online (default) or offline")

@@ -34,7 +34,8 @@ struct Options {
   AdSupply ads = AdSupply::Ready;
   /// The online score board's base address for this run, over the configuration file's.
   std::optional<std::string> scoreboard;
-  /// Adds the longest frame's wall time to the JSON line of a headless run.
+  /// Adds the longest frame's wall time (headless runs), the start's phases, the last drawn
+  /// frame's draw calls and the peak memory to the JSON line.
   bool stats = false;
   /// Headless frames come no faster than `fps`, as a screen's do: for runs that wait on the
   /// world outside (the online score board), so a script's waits are waits in real time.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/run_stats.h"
 #include "common/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/net/url_opener.h"
@@ -56,7 +57,7 @@ RunSummary CollectRunSummary(Engine& /*engine*/) {
   return {.score = run->score, .coins = run->newCollectedCoins, .deaths = deaths};
 }
 
-std::string RunLine(Engine& engine, double wallMs, std::optional<double> longestFrameMs) {
+std::string RunLine(Engine& engine, double wallMs, const RunStats* stats) {
   const RunSummary summary = CollectRunSummary(engine);
   nlohmann::ordered_json line;
   line["frames"] = engine.GetClock().FrameCount();
@@ -72,7 +73,7 @@ std::string RunLine(Engine& engine, double wallMs, std::optional<double> longest
   }
   line["stored"] = StoredProgress();
   line["opened"] = UrlOpener::Opened();
-  if (longestFrameMs) line["longest_frame_ms"] = *longestFrameMs;
+  if (stats != nullptr) AddRunStats(line, engine, *stats);
   return line.dump();
 }
 

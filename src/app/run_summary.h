@@ -5,6 +5,7 @@
 namespace plumora {
 
 class Engine;
+struct RunStats;
 
 /// What a run achieved, for the JSON line of a headless run.
 struct RunSummary {
@@ -23,8 +24,7 @@ RunSummary CollectRunSummary(Engine& engine);
 /// score, coins, deaths, the scene (a level scene adds its `target` and `finished`), `stored` (the progress kept in the stored settings:
 /// "currency", "Highscore", "selectedSkin", "DatabaseSetName" and "ID" as the game reads them, the strings
 /// "unlockedSkins", "unlockedLevels" and "doneLevels", null while never stored) and
-/// `opened` (the links the run opened); `longest_frame_ms`, the slowest frame's wall time,
-/// when given.
-std::string RunLine(Engine& engine, double wallMs, std::optional<double> longestFrameMs = std::nullopt);
+/// `opened` (the links the run opened). With `stats` (`--stats`), the fields of AddRunStats follow.
+std::string RunLine(Engine& engine, double wallMs, const RunStats* stats = nullptr);
 
 }  // namespace plumora

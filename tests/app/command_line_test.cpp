@@ -94,6 +94,28 @@ TEST(HeadlessRun, PrintsOneJsonLine) {
   EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 10.0);
   EXPECT_EQ(line["scene"], "Empty");
   for (const char* key : {"wall_ms", "score", "coins", "deaths"}) EXPECT_TRUE(line.contains(key)) << key;
+  for (const char* key : {"start_ms", "longest_frame_ms"}) EXPECT_FALSE(line.contains(key)) << "with --stats only";
+}
+
+TEST(HeadlessRun, StatsTellTheLongestFrameTheStartTheDrawnFrameAndThePeakMemory) {
+  test::TempDir data;
+  auto run = RunProcess(PLUMORA_BINARY, {"--headless", "--frames", "30", "--scene", "Game", "--autopilot", "--stats",
+                                         "--screenshot", (data / "shot.png").string(), "--data-dir",
+                                         (data / "game").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto line = nlohmann::ordered_json::parse(run.out);
+  std::vector<std::string> phases;
+  for (const auto& [name, ms] : line["start_ms"].items()) {
+    phases.push_back(name);
+    EXPECT_GE(ms.get<double>(), 0) << name;
+  }
+  EXPECT_EQ(phases, (std::vector<std::string>{"setup", "storage", "modules", "scene", "first_frame"}));
+  EXPECT_EQ(line["drawn_frames"], 1) << "a headless run draws its picture's frame only";
+  EXPECT_GT(line["sprites_drawn"].get<int>(), 0);
+  EXPECT_GT(line["texture_switches"].get<int>(), 0);
+  EXPECT_GE(line["draw_calls"].get<int>(), line["texture_switches"].get<int>());
+  EXPECT_GT(line["peak_rss_mib"].get<double>(), 1);
+  EXPECT_GT(line["longest_frame_ms"].get<double>(), 0);
 }
 
 TEST(HeadlessRun, StartUpFailuresExitNonZeroWithOneLine) {

@@ -94,5 +94,19 @@ TEST_F(WindowTest, AWindowedRunTakesItsScreenshotAtTheAskedFrame) {
   SDL_FreeSurface(shot);
 }
 
+// The dummy display's software renderer presents at once: the loop keeps one frame per
+// refresh itself (60 Hz where the display does not say), so the game's clock runs at the
+// speed of the wall's and no frames are drawn that nobody sees.
+TEST_F(WindowTest, FramesComeOnePerRefreshWhenTheRendererDoesNotWait) {
+  Engine engine;
+  Options options;
+  options.frames = 13;
+  AddFrontEndModules(engine, options);
+  ASSERT_NE(engine.GetModule<Renderer>(), nullptr);
+  EXPECT_EQ(PlayWindowed(engine, options), 0);
+  // The first frame's time is taken as one refresh; the twelve after it are measured.
+  EXPECT_GE(engine.GetClock().UnscaledElapsed(), 0.95 * 13 / 60);
+}
+
 }  // namespace
 }  // namespace plumora::test

@@ -125,6 +125,12 @@ TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
   const Coverage topRight = Cover(drawn, drawn.OverlayItems()[8]);
   ExpectNear(topRight.bounds, {{480, 280}, {500, 300}});
   EXPECT_NEAR(topRight.uv.min.x, 0.8f, 1e-3f);
+  // The nine pieces draw from one raster: the picture at the size its corners show it.
+  for (const DrawItem& piece : drawn.OverlayItems()) {
+    EXPECT_TRUE(piece.givenRaster);
+    EXPECT_NEAR(piece.rasterSize.x, 100, 0.01f);
+    EXPECT_NEAR(piece.rasterSize.y, 100, 0.01f);
+  }
 
   // Smaller than two borders: the whole corners are drawn smaller, meeting in the middle.
   image->rectTransform().sizeDelta = {30, 60};
@@ -133,6 +139,7 @@ TEST_F(PaintTest, ASlicedPanelKeepsItsCornersAtTheirDrawnSize) {
   const Coverage corner = Cover(small, small.OverlayItems()[0]);
   ExpectNear(corner.bounds, {{100, 100}, {115, 115}});
   EXPECT_NEAR(corner.uv.max.x, 0.2f, 1e-3f);
+  for (const DrawItem& piece : small.OverlayItems()) EXPECT_NEAR(piece.rasterSize.x, 75, 0.01f);
 
   // A border of half the picture (a pill's round ends) still leaves a band to stretch.
   image->SetSprite(Sprite::FromSvg("test/pill", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40"

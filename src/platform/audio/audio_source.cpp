@@ -76,13 +76,15 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Advance(float seconds) {
   if (paused_) return;
   time_ += seconds;
-  const float length = clip_->Length();
-  if (time_ < length) return;
-  if (looping_ && length > 0) {
-    time_ = std::fmod(time_, length);
-  } else {
-    Stop();
-  }
+  // A loop never ends, so playing one needs no length: an effect's is known only once it is
+  // made, and a run that plays no sound makes none.
+  if (!looping_ && time_ >= clip_->Length()) Stop();
+}
+
+float AudioSource::Time() const {
+  if (!playing_ || !looping_) return static_cast<float>(time_);
+  const double length = clip_->Length();
+  return static_cast<float>(length > 0 ? std::fmod(time_, length) : time_);
 }
 
 void AudioSource::PlayClipAtPoint(const AudioClip* clip, Vec3 position, float volume) {

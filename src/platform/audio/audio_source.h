@@ -47,7 +47,7 @@ class AudioSource : public Component {
   /// Playing, and not paused.
   bool IsPlaying() const { return playing_ && !paused_; }
   /// Seconds into the clip.
-  float Time() const { return time_; }
+  float Time() const;
 
   /// One playback of `clip` at `volume` heard from `position` (the game is 2D, so the
   /// position is kept for the record and does not pan). A missing clip plays nothing.
@@ -70,7 +70,7 @@ class AudioSource : public Component {
   bool playing_ = false;
   bool looping_ = false;  // the loop flag as the current playback started
   bool paused_ = false;
-  float time_ = 0;
+  double time_ = 0;  // since the playback started: a loop goes round without its length
 };
 
 }  // namespace plumora

@@ -1,25 +1,38 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/device_vibrator.h"
 
 struct Mix_Chunk;
+struct _SDL_AudioStream;
 
 namespace plumora {
 
+namespace synth {
+class LoopPlayer;
+}
+
 /// The speakers, through SDL_mixer. Sources get channels of their own (a looping source
 /// loops its channel seamlessly); one-shots share the rest, and when all are busy the
-/// oldest one-shot gives way. Every library clip is converted for the device when the
-/// backend opens, so playing never allocates.
+/// oldest one-shot gives way. Music loops are synthesised as they play, in the mixer's
+/// callback, and mixed under the channels as a channel of their own would be. Effects are
+/// handed to the mixer as they are, at the device's format (a device that wants another
+/// gets a converted copy); a worker makes the clips ahead of their first use where the
+/// system can run one, and without it each clip is made when first played.
 class MixerBackend : public AudioBackend {
  public:
   /// Channels kept for sources: the music, the ship's engine and room to spare.
   static constexpr int kSourceChannels = 8;
   /// Channels for one-shots playing at once.
   static constexpr int kOneShotChannels = 24;
+  /// Music loops playing at once (each on a source of its own).
+  static constexpr int kLoops = 2;
 
   /// Opens the default audio device; nullptr after one log line when there is none.
   static std::unique_ptr<MixerBackend> Open();
@@ -36,12 +49,42 @@ class MixerBackend : public AudioBackend {
   void Vibrate() override;
 
  private:
+  // A music loop on a source.
+  struct Loop {
+    std::uint32_t source = 0;  // 0: free
+    const AudioClip* clip = nullptr;
+    std::unique_ptr<synth::LoopPlayer> player;  // kept for the next start of the same clip
+    int volume = 0;                             // the mixer's scale, 0 to 128
+    bool paused = false;
+    int framesLeft = -1;               // a loop played once; -1: round and round
+    _SDL_AudioStream* convert = nullptr;  // to the device's format when it differs
+  };
+
   MixerBackend() = default;
+  static void MixLoops(void* self, unsigned char* out, int bytes);
+  void MixLoop(Loop& loop, unsigned char* out, int bytes);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   int ChannelOf(std::uint32_t source) const;
+  /// The loop playing on `source`, or nullptr (call with `loopLock_` held).
+  Loop* LoopOf(std::uint32_t source);
+  /// A free slot for `clip`, the one that played it last if free (call with `loopLock_` held).
+  Loop* FreeLoopFor(const AudioClip& clip);
+  void StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume);
+  /// Ends whatever `source` plays, on a channel or as a loop.
+  void Silence(std::uint32_t source);
 
-  std::vector<Mix_Chunk*> chunks_;                    // by clip id; nullptr until converted
+  std::vector<Mix_Chunk*> chunks_;                       // by clip id; nullptr until first played
   std::array<std::uint32_t, kSourceChannels> owners_{};  // the source on each source channel, 0 for none
+  std::array<Loop, kLoops> loops_;
+  std::mutex loopLock_;  // the loops, between the game's thread and the mixer's
+  std::vector<std::int16_t> rendered_;
+  std::vector<unsigned char> converted_;
+  bool deviceTakesClips_ = true;  // the device plays 44.1 kHz 16-bit stereo, as the clips are
+  int deviceFrequency_ = 0;
+  int deviceChannels_ = 0;
+  unsigned short deviceFormat_ = 0;
+  std::thread worker_;
+  std::atomic<bool> stopWorker_{false};
   DeviceVibrator vibrator_;
   bool toldNoVibrator_ = false;
 };

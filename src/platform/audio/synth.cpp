@@ -81,79 +81,67 @@ float Oscillate(Wave wave, float phase, float dt, std::uint32_t& noise) {
   return 0.0f;
 }
 
-// The topology-preserving state-variable filter (Zavalishin): stable while its cutoff
-// moves, which the sweeps of the effects rely on.
-class StateVariableFilter {
- public:
-  void Tune(float cutoff, float q) {
-    const float nyquistSafe = std::clamp(cutoff, 20.0f, 0.45f * static_cast<float>(kSampleRate));
-    const float g = std::tan(std::numbers::pi_v<float> * nyquistSafe * kSampleTime);
-    k_ = 1.0f / std::max(q, 0.05f);
-    a1_ = 1.0f / (1.0f + g * (g + k_));
-    a2_ = g * a1_;
-    a3_ = g * a2_;
-  }
-
-  float Process(Filter mode, float input) {
-    const float v3 = input - ic2_;
-    const float v1 = a1_ * ic1_ + a2_ * v3;
-    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0f * v1 - ic1_;
-    ic2_ = 2.0f * v2 - ic2_;
-    switch (mode) {
-      case Filter::LowPass: return v2;
-      case Filter::HighPass: return input - k_ * v1 - v2;
-      case Filter::BandPass: return v1;
-      case Filter::None: return input;
-    }
-    return input;
-  }
-
- private:
-  float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
-  float ic1_ = 0, ic2_ = 0;
-};
-
-// Walks an envelope one sample at a time without calling exp() per sample.
-class EnvelopeWalk {
- public:
-  EnvelopeWalk(const Envelope& env, float length)
-      : env_(env),
-        attackStep_(kSampleTime / env.attack),
-        decayFactor_(std::exp(-kSampleTime / env.decay)),
-        attackEnd_(FramesIn(env.attack)),
-        lengthEnd_(FramesIn(length)),
-        releaseFrames_(std::max(1, FramesIn(env.release))) {}
-
-  float Next(int i) {
-    if (i < lengthEnd_) {
-      if (i < attackEnd_) {
-        level_ = std::min(1.0f, static_cast<float>(i) * attackStep_);
-        decaying_ = level_;
-      } else {
-        decaying_ = env_.sustain + (decaying_ - env_.sustain) * decayFactor_;
-        level_ = decaying_;
-      }
-      endLevel_ = level_;
-      return level_;
-    }
-    const float r = std::min(1.0f, static_cast<float>(i - lengthEnd_) / static_cast<float>(releaseFrames_));
-    return endLevel_ * (1.0f - r) * (1.0f - r);
-  }
-
- private:
-  Envelope env_;
-  float attackStep_;
-  float decayFactor_;
-  int attackEnd_;
-  int lengthEnd_;
-  int releaseFrames_;
-  float level_ = 0;
-  float decaying_ = 0;
-  float endLevel_ = 0;
-};
+// Envelopes of zero length click: every stage lasts at least a little.
+Envelope Clicksafe(Envelope env) {
+  env.attack = std::max(env.attack, 0.001f);  // an instant onset clicks
+  env.decay = std::max(env.decay, 0.001f);
+  env.release = std::max(env.release, 0.002f);
+  return env;
+}
 
 }  // namespace
+
+namespace detail {
+
+void StateVariableFilter::Tune(float cutoff, float q) {
+  const float nyquistSafe = std::clamp(cutoff, 20.0f, 0.45f * static_cast<float>(kSampleRate));
+  const float g = std::tan(std::numbers::pi_v<float> * nyquistSafe * kSampleTime);
+  k_ = 1.0f / std::max(q, 0.05f);
+  a1_ = 1.0f / (1.0f + g * (g + k_));
+  a2_ = g * a1_;
+  a3_ = g * a2_;
+}
+
+float StateVariableFilter::Process(Filter mode, float input) {
+  const float v3 = input - ic2_;
+  const float v1 = a1_ * ic1_ + a2_ * v3;
+  const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+  ic1_ = 2.0f * v1 - ic1_;
+  ic2_ = 2.0f * v2 - ic2_;
+  switch (mode) {
+    case Filter::LowPass: return v2;
+    case Filter::HighPass: return input - k_ * v1 - v2;
+    case Filter::BandPass: return v1;
+    case Filter::None: return input;
+  }
+  return input;
+}
+
+EnvelopeWalk::EnvelopeWalk(const Envelope& env, float length)
+    : env_(env),
+      attackStep_(kSampleTime / env.attack),
+      decayFactor_(std::exp(-kSampleTime / env.decay)),
+      attackEnd_(FramesIn(env.attack)),
+      lengthEnd_(FramesIn(length)),
+      releaseFrames_(std::max(1, FramesIn(env.release))) {}
+
+float EnvelopeWalk::Next(int i) {
+  if (i < lengthEnd_) {
+    if (i < attackEnd_) {
+      level_ = std::min(1.0f, static_cast<float>(i) * attackStep_);
+      decaying_ = level_;
+    } else {
+      decaying_ = env_.sustain + (decaying_ - env_.sustain) * decayFactor_;
+      level_ = decaying_;
+    }
+    endLevel_ = level_;
+    return level_;
+  }
+  const float r = std::min(1.0f, static_cast<float>(i - lengthEnd_) / static_cast<float>(releaseFrames_));
+  return endLevel_ * (1.0f - r) * (1.0f - r);
+}
+
+}  // namespace detail
 
 float Hz(float midiNote) { return 440.0f * std::exp2((midiNote - 69.0f) / 12.0f); }
 
@@ -167,79 +155,81 @@ void Mix::EnsureFrames(int frames) {
   right_.resize(static_cast<std::size_t>(frames), 0.0f);
 }
 
-void Mix::Play(const Note& note) {
-  Envelope env = note.envelope;
-  env.attack = std::max(env.attack, 0.001f);  // an instant onset clicks
-  env.decay = std::max(env.decay, 0.001f);
-  env.release = std::max(env.release, 0.002f);
-  const int first = FramesIn(note.start);
-  const int count = FramesIn(note.length + env.release);
-  EnsureFrames(first + count);
-
-  const float gainLeft = note.volume * std::min(1.0f, 1.0f - note.pan);
-  const float gainRight = note.volume * std::min(1.0f, 1.0f + note.pan);
+Voice::Voice(const Note& note)
+    : note_(note),
+      count_(FramesIn(note.length + Clicksafe(note.envelope).release)),
+      gainLeft_(note.volume * std::min(1.0f, 1.0f - note.pan)),
+      gainRight_(note.volume * std::min(1.0f, 1.0f + note.pan)),
+      fmFall_(note.fmDecay > 0 ? std::exp(-kSampleTime / note.fmDecay) : 1.0f),
+      twinRatio_(std::exp2(note.detuneCents / 1200.0f)),
+      // Vibrato is a fraction of a semitone, where 2^(x/12) is 1 + x ln2 / 12 to within a cent.
+      vibratoDepth_(note.vibratoSemitones * std::numbers::ln2_v<float> / 12.0f),
+      noisePeriod_(note.noisePeriod > 0 ? FramesIn(note.noisePeriod) : 0),
+      lengthFrames_(FramesIn(note.length)),
+      seed_(note.seed == 0 ? 1u : note.seed),
+      envelope_(Clicksafe(note.envelope), note.length),
+      frequency_(note.frequency),
+      cutoff_(note.cutoff),
+      fmIndex_(note.fmIndex),
+      noise_(seed_) {
   const float glideSamples = std::max(1.0f, note.length * static_cast<float>(kSampleRate));
-  const float glideStep = note.glideTo > 0 ? std::pow(note.glideTo / note.frequency, 1.0f / glideSamples) : 1.0f;
-  const float sweepStep = note.cutoffEnd > 0 ? std::pow(note.cutoffEnd / note.cutoff, 1.0f / glideSamples) : 1.0f;
-  const float fmFall = note.fmDecay > 0 ? std::exp(-kSampleTime / note.fmDecay) : 1.0f;
-  const float twinRatio = std::exp2(note.detuneCents / 1200.0f);
-  // Vibrato is a fraction of a semitone, where 2^(x/12) is 1 + x ln2 / 12 to within a cent.
-  const float vibratoDepth = note.vibratoSemitones * std::numbers::ln2_v<float> / 12.0f;
-  const int noisePeriod = note.noisePeriod > 0 ? FramesIn(note.noisePeriod) : 0;
-  const int lengthFrames = FramesIn(note.length);
-  const std::uint32_t seed = note.seed == 0 ? 1u : note.seed;
+  glideStep_ = note.glideTo > 0 ? std::pow(note.glideTo / note.frequency, 1.0f / glideSamples) : 1.0f;
+  sweepStep_ = note.cutoffEnd > 0 ? std::pow(note.cutoffEnd / note.cutoff, 1.0f / glideSamples) : 1.0f;
+}
+
+void Voice::Render(float* left, float* right, int frames) {
+  const Note& note = note_;
   const SineTable& sine = kSine;
-
-  EnvelopeWalk envelope(env, note.length);
-  float frequency = note.frequency;
-  float cutoff = note.cutoff;
-  float fmIndex = note.fmIndex;
-  float phase = 0, twinPhase = 0.25f, modPhase = 0;  // the twin starts apart, or the two add up to a click
-  float vibratoPhase = 0, tremoloPhase = 0;
-  std::uint32_t noise = seed;
-  StateVariableFilter filter;
-
-  for (int i = 0; i < count; ++i) {
-    if (noisePeriod > 0 && i % noisePeriod == 0) noise = seed;
-    float f = frequency;
+  const int end = std::min(count_, i_ + frames);
+  for (int i = i_; i < end; ++i) {
+    if (noisePeriod_ > 0 && i % noisePeriod_ == 0) noise_ = seed_;
+    float f = frequency_;
     if (note.vibratoHz > 0) {
-      f *= 1.0f + vibratoDepth * sine(vibratoPhase);
-      vibratoPhase = Wrap01(vibratoPhase + note.vibratoHz * kSampleTime);
+      f *= 1.0f + vibratoDepth_ * sine(vibratoPhase_);
+      vibratoPhase_ = Wrap01(vibratoPhase_ + note.vibratoHz * kSampleTime);
     }
     const float dt = f * kSampleTime;
 
-    float p = phase;
+    float p = phase_;
     if (note.fmRatio > 0) {
-      p = Wrap01(p + fmIndex * sine(modPhase) / kTwoPi);  // phase modulation, in cycles
-      modPhase = Wrap01(modPhase + dt * note.fmRatio);
-      fmIndex *= fmFall;
+      p = Wrap01(p + fmIndex_ * sine(modPhase_) / kTwoPi);  // phase modulation, in cycles
+      modPhase_ = Wrap01(modPhase_ + dt * note.fmRatio);
+      fmIndex_ *= fmFall_;
     }
-    float sample = Oscillate(note.wave, p, dt, noise);
+    float sample = Oscillate(note.wave, p, dt, noise_);
     if (note.detuneCents != 0) {
-      sample = 0.5f * (sample + Oscillate(note.wave, twinPhase, dt * twinRatio, noise));
-      twinPhase = Wrap01(twinPhase + dt * twinRatio);
+      sample = 0.5f * (sample + Oscillate(note.wave, twinPhase_, dt * twinRatio_, noise_));
+      twinPhase_ = Wrap01(twinPhase_ + dt * twinRatio_);
     }
     if (note.filter != Filter::None) {
-      if (i % kFilterStride == 0) filter.Tune(cutoff, note.resonance);
-      sample = filter.Process(note.filter, sample);
+      if (i % kFilterStride == 0) filter_.Tune(cutoff_, note.resonance);
+      sample = filter_.Process(note.filter, sample);
     }
-    float level = envelope.Next(i);
+    float level = envelope_.Next(i);
     if (note.tremoloHz > 0) {
       // Starts at full level and dips by the depth once per cycle.
-      level *= 1.0f - note.tremoloDepth * 0.5f * (1.0f - sine(Wrap01(tremoloPhase + 0.25f)));
-      tremoloPhase = Wrap01(tremoloPhase + note.tremoloHz * kSampleTime);
+      level *= 1.0f - note.tremoloDepth * 0.5f * (1.0f - sine(Wrap01(tremoloPhase_ + 0.25f)));
+      tremoloPhase_ = Wrap01(tremoloPhase_ + note.tremoloHz * kSampleTime);
     }
 
-    const auto at = static_cast<std::size_t>(first + i);
-    left_[at] += sample * level * gainLeft;
-    right_[at] += sample * level * gainRight;
+    *left++ += sample * level * gainLeft_;
+    *right++ += sample * level * gainRight_;
 
-    phase = Wrap01(phase + dt);
-    if (i < lengthFrames) {
-      frequency *= glideStep;
-      cutoff *= sweepStep;
+    phase_ = Wrap01(phase_ + dt);
+    if (i < lengthFrames_) {
+      frequency_ *= glideStep_;
+      cutoff_ *= sweepStep_;
     }
   }
+  i_ = end;
+}
+
+void Mix::Play(const Note& note) {
+  Voice voice(note);
+  const int first = FramesIn(note.start);
+  EnsureFrames(first + voice.Frames());
+  const auto at = static_cast<std::size_t>(first);
+  voice.Render(left_.data() + at, right_.data() + at, voice.Frames());
 }
 
 void Mix::Add(const Mix& other, float gain) {
@@ -311,9 +301,14 @@ void Mix::Keep(float fromSeconds, float seconds) {
   right_.resize(static_cast<std::size_t>(n));
 }
 
-std::vector<std::int16_t> Mix::ToPcm(float peak) const {
+float Mix::Loudest() const {
   float loudest = 0;
   for (std::size_t i = 0; i < left_.size(); ++i) loudest = std::max({loudest, std::fabs(left_[i]), std::fabs(right_[i])});
+  return loudest;
+}
+
+std::vector<std::int16_t> Mix::ToPcm(float peak) const {
+  const float loudest = Loudest();
   const float scale = loudest > 0 ? peak * 32767.0f / loudest : 0.0f;
   std::vector<std::int16_t> pcm(left_.size() * 2);
   // Rounds half away from zero, like lround, without a library call per sample.

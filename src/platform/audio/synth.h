@@ -54,6 +54,70 @@ struct Note {
   float noisePeriod = 0;        ///< seconds after which the noise repeats (for loops; 0: never)
 };
 
+namespace detail {
+
+// The topology-preserving state-variable filter (Zavalishin): stable while its cutoff
+// moves, which the sweeps of the effects rely on.
+class StateVariableFilter {
+ public:
+  void Tune(float cutoff, float q);
+  float Process(Filter mode, float input);
+
+ private:
+  float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
+  float ic1_ = 0, ic2_ = 0;
+};
+
+// Walks an envelope one sample at a time without calling exp() per sample.
+class EnvelopeWalk {
+ public:
+  EnvelopeWalk(const Envelope& env, float length);
+  float Next(int i);
+
+ private:
+  Envelope env_;
+  float attackStep_;
+  float decayFactor_;
+  int attackEnd_;
+  int lengthEnd_;
+  int releaseFrames_;
+  float level_ = 0;
+  float decaying_ = 0;
+  float endLevel_ = 0;
+};
+
+}  // namespace detail
+
+/// One note sounding: it renders its samples a run at a time, each run going on from where
+/// the last one stopped, so a note sounds the same made whole or played as it goes.
+class Voice {
+ public:
+  explicit Voice(const Note& note);
+  /// Frames from the note's start to the end of its release.
+  int Frames() const { return count_; }
+  /// Frames rendered so far.
+  int Rendered() const { return i_; }
+  bool Done() const { return i_ >= count_; }
+  /// Adds the next `frames` samples (no more than are left) to `left` and `right`.
+  void Render(float* left, float* right, int frames);
+
+ private:
+  Note note_;
+  int count_;
+  float gainLeft_, gainRight_;
+  float glideStep_, sweepStep_, fmFall_, twinRatio_, vibratoDepth_;
+  int noisePeriod_;
+  int lengthFrames_;
+  std::uint32_t seed_;
+  detail::EnvelopeWalk envelope_;
+  detail::StateVariableFilter filter_;
+  float frequency_, cutoff_, fmIndex_;
+  float phase_ = 0, twinPhase_ = 0.25f, modPhase_ = 0;  // the twin starts apart, or the two add up to a click
+  float vibratoPhase_ = 0, tremoloPhase_ = 0;
+  std::uint32_t noise_;
+  int i_ = 0;
+};
+
 /// A float stereo buffer that notes are mixed into; it grows to hold every note's tail
 /// and becomes a clip's 16-bit PCM at the end.
 class Mix {
@@ -75,6 +139,8 @@ class Mix {
   void Keep(float fromSeconds, float seconds);
   int Frames() const { return static_cast<int>(left_.size()); }
 
+  /// The largest magnitude of any sample, either side.
+  float Loudest() const;
   /// Interleaved 16-bit stereo, scaled so the loudest sample sits at `peak` of full scale.
   std::vector<std::int16_t> ToPcm(float peak) const;
 

@@ -146,7 +146,8 @@ Vec2 QuadRasterSize(const QuadDraw& quad) {
 void DrawList::AddQuad(const QuadDraw& quad, int layer) {
   DrawItem& item = Open(overlay_, quad.sprite ? DrawItemKind::Sprite : DrawItemKind::Flat, quad.sprite, quad.blend);
   item.layer = layer;
-  item.rasterSize = QuadRasterSize(quad);
+  item.givenRaster = quad.rasterSize.x > 0 && quad.rasterSize.y > 0;
+  item.rasterSize = item.givenRaster ? quad.rasterSize : QuadRasterSize(quad);
   item.exactRaster = quad.fill.method != FillMethod::Radial360;
   if (quad.clip) {
     item.clipped = true;

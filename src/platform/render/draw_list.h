@@ -87,6 +87,9 @@ struct QuadDraw {
   QuadFill fill{};
   /// Draws only inside this rectangle (a scroll view's viewport).
   std::optional<PixelRect> clip;
+  /// Pixels the whole picture's raster has when it is not the quad's own (zero): the pieces
+  /// of a sliced image all draw from the raster its corners are drawn at exactly.
+  Vec2 rasterSize{};
 };
 
 /// A cached text on a quad, usually `PlaceQuad(position, text->Size(), pivot, degrees)`.
@@ -133,6 +136,8 @@ struct DrawItem {
   /// corners: a software renderer copies it pixel for pixel (when upright) if its raster
   /// is exactly its size. Meshes (particles, ribbons) take any nearby size.
   bool exactRaster = false;
+  /// `rasterSize` was given with the quad (QuadDraw::rasterSize), not measured from it.
+  bool givenRaster = false;
   PixelRect clip{};
   WorldOrder order{};
   int layer = 0;

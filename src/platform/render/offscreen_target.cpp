@@ -6,7 +6,7 @@
 
 namespace plumora {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, bool everyFrame) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) {
@@ -14,11 +14,12 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::make_unique<OffscreenTarget>(surface, renderer, width, height);
+  return std::make_unique<OffscreenTarget>(surface, renderer, width, height, everyFrame);
 }
 
-OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height)
-    : surface_(surface), renderer_(renderer), width_(width), height_(height) {}
+OffscreenTarget::OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer, int width, int height,
+                                 bool everyFrame)
+    : surface_(surface), renderer_(renderer), width_(width), height_(height), everyFrame_(everyFrame) {}
 
 OffscreenTarget::~OffscreenTarget() {
   SDL_DestroyRenderer(renderer_);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/engine.h"
 #include "platform/log/assert.h"
@@ -19,6 +20,16 @@ namespace plumora {
 namespace {
 Renderer* g_active = nullptr;
 constexpr std::size_t kReserved = 1024;
+
+// Atlas pages as large as the screen's longer side (a page holds a frame's worth of small
+// pictures), between 1024 and 2048 and within what the renderer takes.
+int AtlasPageSide(const SDL_RendererInfo& info, int width, int height) {
+  int largest = 2048;
+  if (info.max_texture_width > 0) largest = std::min(largest, info.max_texture_width);
+  if (info.max_texture_height > 0) largest = std::min(largest, info.max_texture_height);
+  const int side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max({width, height, 1024}))));
+  return std::min(side, static_cast<int>(std::bit_floor(static_cast<unsigned>(largest))));
+}
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
@@ -27,7 +38,8 @@ Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(tar
   g_active = this;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target_->Sdl(), &info);
-  textures_ = std::make_unique<TextureCache>(target_->Sdl(), (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  textures_ = std::make_unique<TextureCache>(target_->Sdl(), (info.flags & SDL_RENDERER_SOFTWARE) != 0,
+                                            AtlasPageSide(info, target_->Width(), target_->Height()));
   draw_ = std::make_unique<SdlDraw>(target_->Sdl(), *textures_);
   renderers_.reserve(kReserved);
   simulated_.reserve(kReserved);
@@ -44,6 +56,8 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::Active() { return g_active; }
+
+const DrawStats& Renderer::LastFrameStats() const { return draw_->Stats(); }
 
 void Renderer::AddOverlay(OverlaySource& source) {
   PLUMORA_ASSERT(!walking_, "Overlay sources cannot change while the frame is drawn.");
@@ -121,6 +135,8 @@ void Renderer::DrawPicture() {
 void Renderer::Render(bool picture) {
   BuildList();
   const Camera* camera = Camera::Main();
+  draw_->BeginFrame();
+  textures_->BeginFrame(Engine::HasCurrent() ? Engine::Current().GetClock().FrameCount() : drawnFrames_);
   draw_->Clear(camera != nullptr ? camera->backgroundColor : Color{0, 0, 0, 1});
   draw_->Items(list_, list_.WorldItems());
   if (camera != nullptr && camera->postProcessing) draw_->Bloom(list_, *camera->postProcessing);

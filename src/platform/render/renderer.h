@@ -14,6 +14,7 @@ namespace plumora {
 
 class RendererComponent;
 class SdlDraw;
+struct DrawStats;
 class Simulated;
 class TextureCache;
 
@@ -51,6 +52,8 @@ class Renderer : public EngineModule {
   std::int64_t DrawnFrames() const { return drawnFrames_; }
   /// The list of the last drawn frame, sorted in drawing order.
   const DrawList& LastDrawList() const { return list_; }
+  /// What the last drawn frame asked of SDL (draw calls, texture switches, sprites).
+  const DrawStats& LastFrameStats() const;
   RenderTarget& Target() { return *target_; }
   /// The textures of this renderer's target (for tests and measurements).
   const TextureCache& Textures() const { return *textures_; }

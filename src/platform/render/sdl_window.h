@@ -17,7 +17,7 @@ struct SdlWindowDef {
 };
 
 /// A resizable, high-density-aware window with an SDL renderer (accelerated when the
-/// system has one) that presents every frame. Sizes are the drawable size in pixels, which
+/// system has a graphics driver, else SDL's software renderer) that presents every frame. Sizes are the drawable size in pixels, which
 /// on a high-density display is larger than the window's size in points.
 class SdlWindow : public RenderTarget {
  public:
@@ -35,12 +35,18 @@ class SdlWindow : public RenderTarget {
   SDL_Window* Window() const { return window_; }
   /// The window's size in window units (mouse events are measured in them).
   void WindowSize(int& width, int& height) const;
+  /// Present() waits for the display's refresh (vertical sync); without it the frame loop
+  /// keeps the pace itself.
+  bool WaitsForDisplay() const { return waitsForDisplay_; }
+  /// How long the window's display shows a picture.
+  double RefreshSeconds() const;
 
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
 
  private:
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool waitsForDisplay_ = false;
 };
 
 }  // namespace plumora

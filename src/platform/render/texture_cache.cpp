@@ -13,12 +13,22 @@
 namespace plumora {
 
 namespace {
-// Rasters stay within what every SDL renderer accepts.
+// Rasters stay within what every SDL renderer accepts, except exact sizes, which only the
+// software renderer asks for: its textures take any size, and a picture larger than the
+// frame (a sky that covers it) that is not drawn at its exact size is stretched, slowly,
+// in every frame.
 constexpr float kMaxRasterSide = 2048;
-// Drawn frames a texture may go unused before it is let go, and how often to look.
+constexpr float kMaxExactSide = 4096;
+// Drawn frames a texture of its own may go unused before it is let go, and how often to look.
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::int64_t kSweepEvery = 60;
+// Atlas pages: enough for a frame of the game at the target's size, a few of them at most.
+constexpr int kAtlasPages = 4;
 constexpr std::uint64_t kTextKey = 1ull << 63;  // sprite ids stay below 2^31
+// Exact sizes that can be waiting at once (past it a size is simply rasterised), and the
+// drawn frames a size waits for its second asking.
+constexpr std::size_t kWaitingReserve = 256;
+constexpr std::int64_t kWaitFrames = 8;
 
 // Sprite keys: the sprite's id, then either an exact raster size or a size step.
 std::uint64_t ExactKey(const Sprite& sprite, int w, int h) {
@@ -29,14 +39,6 @@ std::uint64_t StepKey(const Sprite& sprite, int step) {
   return (static_cast<std::uint64_t>(sprite.Id()) << 32) | (1ull << 31) | static_cast<std::uint64_t>(step + 0x8000);
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  if (texture != nullptr) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
-  return texture;
-}
 // The sprite at exactly w x h pixels. The rasteriser keeps the picture's shape, so a
 // picture stretched along one side is drawn at the larger scale and resampled once here.
 SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
@@ -49,81 +51,163 @@ SDL_Surface* Rasterise(const Sprite& sprite, int w, int h) {
   SDL_RWclose(source);
   if (raster == nullptr || (raster->w == w && raster->h == h)) return raster;
   SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, raster->format->format);
-  if (exact != nullptr && SDL_SoftStretchLinear(raster, nullptr, exact, nullptr) != 0) {
-    SDL_FreeSurface(exact);
-    exact = nullptr;
+  if (exact == nullptr) {
+    SDL_FreeSurface(raster);
+    return nullptr;
+  }
+  // A side a pixel over is the rasteriser rounding up a hair (1600 x 0.6f is 960.00004):
+  // that pixel is all but empty, and cutting it off keeps the picture sharp; only a picture
+  // of another shape is resampled.
+  int failed = 0;
+  if (raster->w - w <= 1 && raster->h - h <= 1) {
+    SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+    failed = SDL_BlitSurface(raster, nullptr, exact, nullptr);
+  } else {
+    failed = SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
   }
   SDL_FreeSurface(raster);
+  if (failed != 0) {
+    SDL_FreeSurface(exact);
+    return nullptr;
+  }
   return exact;
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes, int pageSide)
+    : renderer_(renderer), exactSizes_(exactSizes), atlas_(renderer, pageSide, kAtlasPages) {
   entries_.reserve(512);
+  rastered_.reserve(512);
+  waiting_.reserve(kWaitingReserve);
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-  }
+  for (auto& [key, entry] : entries_) Release(entry);
 }
 
-SDL_Texture* TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact) {
-  if (!sprite.IsValid() || size.x < 0.5f || size.y < 0.5f) return nullptr;
-  const Vec2 picture = sprite.PixelSize();
-  int w = 0;
-  int h = 0;
-  std::uint64_t key = 0;
-  if (exact && exactSizes_ && size.x <= kMaxRasterSide && size.y <= kMaxRasterSide) {
-    // Truncated as the software renderer truncates a quad's size before copying it.
-    w = static_cast<int>(size.x);
-    h = static_cast<int>(size.y);
-    key = ExactKey(sprite, w, h);
-  } else {
-    // Quarter-octave steps of the larger scale, capped within kMaxRasterSide.
-    const float cap = kMaxRasterSide / std::max(picture.x, picture.y);
-    const float wanted = std::min(std::max(size.x / picture.x, size.y / picture.y), cap);
-    int step = static_cast<int>(std::ceil(4 * std::log2(wanted) - 1e-4f));
-    if (std::exp2(static_cast<float>(step) / 4) > cap) --step;
-    step = std::clamp(step, -0x7FFF, 0x7FFF);
-    const float scale = std::exp2(static_cast<float>(step) / 4);
-    w = std::max(1, static_cast<int>(std::ceil(picture.x * scale)));
-    h = std::max(1, static_cast<int>(std::ceil(picture.y * scale)));
-    key = StepKey(sprite, step);
+void TextureCache::Release(Entry& entry) {
+  if (entry.part.page < 0 && entry.part.texture != nullptr) SDL_DestroyTexture(entry.part.texture);
+  entry.part = {};
+}
+
+bool TextureCache::Holds(const Entry& entry) const {
+  return entry.part.texture != nullptr && atlas_.Holds(entry.part);
+}
+
+TexturePart TextureCache::Use(Entry& entry) {
+  if (std::optional<TexturePart> moved = atlas_.Move(entry.part, frame_)) entry.part = *moved;
+  atlas_.Touch(entry.part, frame_);
+  return entry.part;
+}
+
+TexturePart TextureCache::Store(SDL_Surface* raster) {
+  const bool opaque = IsOpaque(raster);
+  std::optional<TexturePart> part = atlas_.Place(raster, frame_);
+  if (!part) {
+    // In the frame's own format: a software renderer blends that fastest.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster->w, raster->h);
+    SDL_Surface* argb = texture != nullptr ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb == nullptr || SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+      SDL_FreeSurface(argb);
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+      return {};
+    }
+    SDL_FreeSurface(argb);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    part = TexturePart{.texture = texture, .w = raster->w, .h = raster->h, .textureWidth = raster->w,
+                       .textureHeight = raster->h};
   }
+  part->opaque = opaque;
+  return *part;
+}
+
+TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w, int h) {
   Entry& entry = entries_[key];
   entry.lastUsed = frame_;
-  if (entry.texture != nullptr || entry.version != 0) return entry.texture;
-  entry.version = 1;  // tried: a failure is not retried every frame
+  if (Holds(entry)) return Use(entry);
+  if (entry.version != 0 && entry.part.texture == nullptr) return {};  // failed before: not every frame again
+  entry.version = 1;
   SDL_Surface* raster = Rasterise(sprite, w, h);
   if (raster == nullptr) {
     Log::Error("render: cannot rasterise " + sprite.Name() + ": " + IMG_GetError());
-    return nullptr;
+    return {};
   }
-  entry.texture = Upload(renderer_, raster);
+  entry.part = Store(raster);
   SDL_FreeSurface(raster);
   ++spriteRasters_;
-  return entry.texture;
+  if (sprite.Id() >= rastered_.size()) rastered_.resize(sprite.Id() + 1, 0);
+  rastered_[sprite.Id()] = 1;
+  atlas_.Touch(entry.part, frame_);
+  return entry.part;
 }
 
-SDL_Texture* TextureCache::ForText(const CachedText& text) {
+TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact) {
+  if (!sprite.IsValid() || size.x < 0.5f || size.y < 0.5f) return {};
+  const Vec2 picture = sprite.PixelSize();
+  if (exact && exactSizes_ && size.x <= kMaxExactSide && size.y <= kMaxExactSide) {
+    // Truncated as the software renderer truncates a quad's size before copying it.
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    const std::uint64_t key = ExactKey(sprite, w, h);
+    auto held = entries_.find(key);
+    auto waited = std::find_if(waiting_.begin(), waiting_.end(), [key](const Waiting& x) { return x.key == key; });
+    const bool again = waited != waiting_.end() && waited->since < frame_;
+    // A picture seen for the first time has no raster to draw from meanwhile: waiting would
+    // only rasterise it twice.
+    const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
+    if ((held != entries_.end() && held->second.version != 0) || fresh_ || again || firstSight ||
+        waiting_.size() == waiting_.capacity()) {
+      if (waited != waiting_.end()) waiting_.erase(waited);
+      return Raster(sprite, key, w, h);
+    }
+    if (waited == waiting_.end()) waiting_.push_back({key, frame_});
+  }
+  // Quarter-octave steps of the larger scale, capped within kMaxRasterSide.
+  const float cap = kMaxRasterSide / std::max(picture.x, picture.y);
+  const float wanted = std::min(std::max(size.x / picture.x, size.y / picture.y), cap);
+  int step = static_cast<int>(std::ceil(4 * std::log2(wanted) - 1e-4f));
+  if (std::exp2(static_cast<float>(step) / 4) > cap) --step;
+  step = std::clamp(step, -0x7FFF, 0x7FFF);
+  const float scale = std::exp2(static_cast<float>(step) / 4);
+  return Raster(sprite, StepKey(sprite, step), std::max(1, static_cast<int>(std::ceil(picture.x * scale))),
+                std::max(1, static_cast<int>(std::ceil(picture.y * scale))));
+}
+
+TexturePart TextureCache::ForText(const CachedText& text) {
   Entry& entry = entries_[kTextKey | text.Id()];
   entry.lastUsed = frame_;
   const std::uint64_t version = text.Version();
-  if (entry.version == version) return entry.texture;
-  if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  if (entry.version == version && Holds(entry)) return Use(entry);
+  if (entry.version == version && text.Surface() == nullptr) return {};
+  Release(entry);
   entry.version = version;
-  entry.texture = text.Surface() != nullptr ? Upload(renderer_, text.Surface()) : nullptr;
+  if (text.Surface() != nullptr) {
+    entry.part = Store(text.Surface());
+    atlas_.Touch(entry.part, frame_);
+  }
   ++textUploads_;
-  return entry.texture;
+  return entry.part;
+}
+
+void TextureCache::BeginFrame(std::int64_t engineFrame) {
+  fresh_ = engineFrame != lastEngineFrame_ + 1;
+  lastEngineFrame_ = engineFrame;
 }
 
 void TextureCache::EndFrame() {
   ++frame_;
+  std::erase_if(waiting_, [this](const Waiting& x) { return frame_ - x.since > kWaitFrames; });
   if (frame_ % kSweepEvery != 0) return;
+  // Textures of their own are large: let go of the unused ones. Atlas parts stay where they
+  // are until their page is emptied; entries whose page was emptied go.
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kUnusedFrames) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+    Entry& entry = it->second;
+    const bool unused = frame_ - entry.lastUsed > kUnusedFrames;
+    const bool stale = entry.part.page >= 0 && !atlas_.Holds(entry.part);
+    if ((unused && entry.part.page < 0) || stale) {
+      Release(entry);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/texture_atlas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plumora {
@@ -12,45 +15,75 @@ namespace plumora {
 class Sprite;
 class CachedText;
 
-/// The textures of one SDL renderer: sprites rasterised at the sizes the screen needs and
-/// texts uploaded from their cached rasters; a texture unused for a while is let go.
-/// Sprite sizes are rounded up to steps of a quarter octave, so a sprite that grows or
-/// shrinks smoothly is rasterised a handful of times, not every frame, and the renderer
-/// scales the rest of the way. A software renderer scales slowly but copies unscaled
-/// pictures fast, so with `exactSizes` upright quads get rasters of exactly their size.
+/// The pictures of one SDL renderer: sprites rasterised at the sizes the screen needs and
+/// texts uploaded from their cached rasters, packed into the pages of an atlas (the largest
+/// keep textures of their own, let go of when unused for a while).
+///
+/// Sizes: a software renderer copies a picture fast only at its exact size and scales it
+/// slowly, so with `exactSizes` an upright quad gets a raster of exactly its size once it
+/// is drawn at that size a second time within a few drawn frames (or at once in a frame
+/// drawn after none, such as a screenshot, or for a picture never rasterised before): a picture growing or shrinking is drawn from
+/// its size steps meanwhile, not rasterised at every size it passes. Size steps are a quarter octave apart, so a sprite
+/// that grows or shrinks smoothly is rasterised a handful of times and the renderer scales
+/// the rest of the way; they are all a renderer that scales well gets.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, bool exactSizes);
+  /// `pageSide`: the atlas pages' side (a power of two).
+  TextureCache(SDL_Renderer* renderer, bool exactSizes, int pageSide);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The sprite rasterised for drawing it `size` pixels large (`exact`: for an upright
-  /// quad); nullptr when it cannot be rasterised (logged once per size).
-  SDL_Texture* ForSprite(const Sprite& sprite, Vec2 size, bool exact);
-  /// The text's texture, uploaded again when its raster changed; nullptr for no raster.
-  SDL_Texture* ForText(const CachedText& text);
-  /// Marks the end of a drawn frame and lets go of textures unused for a while.
+  /// Where the sprite lies rasterised for drawing it `size` pixels large (`exact`: for an
+  /// upright quad); no texture when it cannot be rasterised (logged once per size).
+  TexturePart ForSprite(const Sprite& sprite, Vec2 size, bool exact);
+  /// Where the text's raster lies, uploaded again when it changed; no texture for no raster.
+  TexturePart ForText(const CachedText& text);
+  /// Marks the start of a drawn frame, `engineFrame` of the engine's.
+  void BeginFrame(std::int64_t engineFrame);
+  /// Marks the end of a drawn frame and lets go of the textures of their own unused for a while.
   void EndFrame();
 
   /// Sprite rasterisations so far.
   int SpriteRasterCount() const { return spriteRasters_; }
   /// Text uploads so far.
   int TextUploadCount() const { return textUploads_; }
-  /// Textures held now.
+  /// Pictures held now.
   int Size() const { return static_cast<int>(entries_.size()); }
+  /// Atlas pages made so far.
+  int AtlasPages() const { return atlas_.Pages(); }
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
-    std::uint64_t version = 0;
+    TexturePart part;
+    std::uint64_t version = 0;  // a text's raster version; for sprites 1 once tried
     std::int64_t lastUsed = 0;
   };
 
+  /// The entry holds a picture that is still where it was put.
+  bool Holds(const Entry& entry) const;
+  /// The held picture of `entry` for this frame, moved onto the atlas's current page when
+  /// it lies on another.
+  TexturePart Use(Entry& entry);
+  /// Puts `raster` in the atlas, or in a texture of its own when it does not fit.
+  TexturePart Store(SDL_Surface* raster);
+  /// The sprite at `key`, rasterised `w` x `h` if it is not held.
+  TexturePart Raster(const Sprite& sprite, std::uint64_t key, int w, int h);
+  void Release(Entry& entry);
+
   SDL_Renderer* renderer_;
   bool exactSizes_;
+  TextureAtlas atlas_;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::int64_t frame_ = 0;
+  struct Waiting {
+    std::uint64_t key;
+    std::int64_t since;  // the drawn frame that first asked for it
+  };
+  std::vector<Waiting> waiting_;  // exact sizes asked once lately, not rasterised yet
+  std::vector<std::uint8_t> rastered_;  // by sprite id: 1 once the sprite was rasterised at any size
+  std::int64_t frame_ = 0;                 // drawn frames
+  bool fresh_ = true;                      // this drawn frame follows no drawn frame
+  std::int64_t lastEngineFrame_ = -2;      // the engine's frame drawn last
   int spriteRasters_ = 0;
   int textUploads_ = 0;
 };

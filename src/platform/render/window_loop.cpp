@@ -38,6 +38,7 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
   Uint64 last = SDL_GetPerformanceCounter();
   // The first frame has no measured time yet.
   double seconds = settings.fixedFrameSeconds.value_or(1.0 / 60.0);
+  const double shortest = settings.fixedFrameSeconds.value_or(window->WaitsForDisplay() ? 0 : window->RefreshSeconds());
   bool running = true;
   for (std::int64_t frame = 1; running; ++frame) {
     SDL_Event event;
@@ -52,15 +53,15 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
     if (settings.frames && frame >= *settings.frames) running = false;
     if (settings.stop && settings.stop()) running = false;
     Uint64 now = SDL_GetPerformanceCounter();
-    if (settings.fixedFrameSeconds) {
-      // A display faster than the frames (or none that waits, as under a virtual display)
-      // must not speed the game up.
-      const double early = *settings.fixedFrameSeconds - static_cast<double>(now - last) / ticks;
-      if (early > 0.001) SDL_Delay(static_cast<Uint32>(early * 1000));
+    // A display faster than fixed frames (or none that waits, as under a virtual display)
+    // must not speed the game up, and a renderer that does not wait for the display must
+    // not draw frames nobody sees.
+    const double early = shortest - static_cast<double>(now - last) / ticks;
+    if (early > 0.001) {
+      SDL_Delay(static_cast<Uint32>(early * 1000));
       now = SDL_GetPerformanceCounter();
-    } else {
-      seconds = static_cast<double>(now - last) / ticks;
     }
+    if (!settings.fixedFrameSeconds) seconds = static_cast<double>(now - last) / ticks;
     last = now;
   }
   if (settings.picturePath && shotFrame < 0) {

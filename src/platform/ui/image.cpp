@@ -39,6 +39,10 @@ void Image::PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix
   const float ys[4] = {rect.min.y, rect.min.y + b, rect.max.y - b, rect.max.y};
   const float us[4] = {0, border / picture.x, 1 - border / picture.x, 1};
   const float vs[4] = {0, border / picture.y, 1 - border / picture.y, 1};
+  // One raster for the nine pieces, at the size the corners show it: the corners are drawn
+  // from it exactly, the rest stretched, so a new size of the image rasterises it once.
+  const QuadCorners corner = Corners({{xs[0], ys[0]}, {xs[1], ys[1]}}, toScreen);
+  const Vec2 raster{(corner[1] - corner[0]).Length() / us[1], (corner[3] - corner[0]).Length() / vs[1]};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (xs[col] >= xs[col + 1] || ys[row] >= ys[row + 1]) continue;
@@ -46,7 +50,8 @@ void Image::PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix
                            .color = DrawColor(),
                            .corners = Corners({{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}}, toScreen),
                            .uv = {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}},
-                           .clip = paint.clip},
+                           .clip = paint.clip,
+                           .rasterSize = raster},
                           paint.layer);
     }
   }

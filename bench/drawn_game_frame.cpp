@@ -1,0 +1,60 @@
+// A frame of the endless run drawn as a window shows it on SDL's software renderer: the real
+// "Game" scene at 540 x 960, flown by the autopilot run after run, every frame drawn. Timed
+// and counted like GameFrameWithAutopilot (frames in play, from the second run on, after
+// each run's first 300 frames). Per frame: `cpu_ms` (this thread's CPU time), what the
+// frame asked of SDL (`draw_calls`, `texture_switches`, the most switches in any one frame
+// `max_switches`, `sprites`), and the allocations, ours only.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+
+#include "app/endless_runs.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_draw.h"
+#include "support/alloc_counter.h"
+#include "support/peak_memory.h"
+#include "support/play_frames.h"
+
+namespace plumora {
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_DrawnGameFrameAt540x960(benchmark::State& state) {
+  EndlessRuns runs({.firstSeed = 3, .picture = {.width = 540, .height = 960, .everyFrame = true}});
+  const Renderer& renderer = *runs.GetEngine().GetModule<Renderer>();
+  std::uint64_t allocations = 0;
+  double cpu = 0;
+  double calls = 0, switches = 0, sprites = 0;
+  int maxSwitches = 0;
+  bench::TimeFramesInPlay(state, runs, [&] {
+    bench::AllocationScope scope;
+    const double before = ThreadCpuSeconds();
+    runs.Frame();
+    cpu += ThreadCpuSeconds() - before;
+    allocations += scope.Count();
+    const DrawStats& drawn = renderer.LastFrameStats();
+    calls += drawn.drawCalls;
+    switches += drawn.textureSwitches;
+    sprites += drawn.sprites;
+    maxSwitches = std::max(maxSwitches, drawn.textureSwitches);
+  });
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / n);
+  state.counters["cpu_ms"] = benchmark::Counter(1000 * cpu / n);
+  state.counters["draw_calls"] = benchmark::Counter(calls / n);
+  state.counters["texture_switches"] = benchmark::Counter(switches / n);
+  state.counters["max_switches"] = benchmark::Counter(maxSwitches);
+  state.counters["sprites"] = benchmark::Counter(sprites / n);
+  state.counters["peak_rss_MiB"] = benchmark::Counter(bench::PeakResidentMiB());
+}
+BENCHMARK(BM_DrawnGameFrameAt540x960)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plumora
