@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/log/log.h"
 
 namespace plumora {
@@ -29,6 +31,34 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
   return false;
 }
 
+// A Linux machine reaches a graphics card's OpenGL only through a DRM device node (or
+// NVIDIA's own); without one, OpenGL can only be llvmpipe, and merely starting it keeps
+// some 75 MiB resident. Such a machine goes straight to SDL's software renderer.
+bool HasNoGraphicsDevice() {
+#if defined(__linux__)
+  std::error_code error;
+  return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
+#else
+  return false;
+#endif
+}
+
+SDL_Renderer* CreateBestRenderer(SDL_Window* window, Uint32 vsync) {
+  // A renderer the player names (SDL_RENDER_DRIVER) is kept whatever it draws on.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!named && HasNoGraphicsDevice()) {
+    Log::Info("render: no graphics device; SDL's software renderer draws");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (renderer != nullptr && !named && DrawsOnTheProcessor(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  return renderer;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowDef& def) {
@@ -49,13 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowDef& def) {
   // The best renderer first (unless it only emulates a graphics card); then any that draws
   // into textures (the bloom needs it); then whatever the system has.
   const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-  // A renderer the player names (SDL_RENDER_DRIVER) is kept whatever it draws on.
-  if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && DrawsOnTheProcessor(renderer)) {
-    SDL_DestroyRenderer(renderer);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
+  SDL_Renderer* renderer = CreateBestRenderer(window, vsync);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | vsync);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) {
