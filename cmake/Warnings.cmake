@@ -4,6 +4,10 @@
 function(plumora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  if(EMSCRIPTEN)
+    # Its libc++ has the coroutine types only in std::experimental (platform/routine/routine.h).
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
   if(PLUMORA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -94,44 +95,60 @@ int RunHeadless(Engine& engine, const Options& options, RunStats& stats) {
     if (ScriptFailed(engine)) break;
   }
   engine.SendApplicationQuit();
-  StoredSettings::Save();
   return shotOk ? 0 : kStartupFailure;
 }
 
+// Everything a run keeps until it ends. In a browser the page's frames run on after RunApp
+// has returned, so it lives on the heap, held by the windowed session's last word.
+struct AppRun {
+  Options options;
+  RunStats stats;
+  // Held until the game has quit, so it outlives everything that may still write.
+  DataDirectoryLock lock;
+  Engine engine;
+  std::chrono::steady_clock::time_point started;
+  int code = 0;
+};
+
 // What the run leaves behind once its frames are over: the screen dump, the JSON line and
 // the script's failure, which sets the exit code after the line is out.
-int FinishRun(Engine& engine, const Options& options, int code, double wallMs, const RunStats& stats) {
+int FinishRun(AppRun& run, int code) {
+  Engine& engine = run.engine;
+  const Options& options = run.options;
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run.started).count();
   if (options.dumpUi) {
     WidgetFinder finder;
     if (!WriteScreenDump(engine, finder, *options.dumpUi)) code = kStartupFailure;
   }
   if (options.headless || options.frames) {
-    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &stats : nullptr).c_str());
+    std::printf("%s\n", RunLine(engine, wallMs, options.stats ? &run.stats : nullptr).c_str());
     std::fflush(stdout);
   }
   const InputActions* actions = engine.GetModule<InputActions>();
   if (ScriptFailed(engine)) {
     Fail(actions->Script()->Failure());
-    return kScriptFailure;
+    code = kScriptFailure;
+  } else if (actions != nullptr && actions->FailedWrites() > 0 && code == 0) {
+    code = kStartupFailure;
   }
-  if (actions != nullptr && actions->FailedWrites() > 0 && code == 0) code = kStartupFailure;
+  StoredSettings::Save();
   return code;
 }
 
 }  // namespace
 
 int RunApp(int argc, const char* const* argv) {
-  RunStats stats;
+  auto run = std::make_shared<AppRun>();
+  RunStats& stats = run->stats;
   auto parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fprintf(exit->code == 0 ? stdout : stderr, "%s\n", exit->message.c_str());
     return exit->code;
   }
-  const Options& options = std::get<Options>(parsed);
-  // Held until the game has quit, so it outlives everything that may still write.
-  DataDirectoryLock lock;
-
-  Engine engine;
+  run->options = std::get<Options>(parsed);
+  const Options& options = run->options;
+  Engine& engine = run->engine;
   RegisterScenes(engine);
   const std::string scene = options.scene.value_or(kStartScene);
   // Usage errors, like a bad flag: refused before anything is created.
@@ -149,7 +166,7 @@ int RunApp(int argc, const char* const* argv) {
     script = std::move(std::get<InputScript>(loaded));
   }
   stats.start.End("setup");
-  if (!OpenStorage(options, lock)) return kStartupFailure;
+  if (!OpenStorage(options, run->lock)) return kStartupFailure;
   stats.start.End("storage");
 
   // A windowed game without a seed gets a fresh one; headless runs repeat exactly.
@@ -166,12 +183,12 @@ int RunApp(int argc, const char* const* argv) {
     if (MainGameManager* store = MainGameManager::instance.Get()) store->currentPlayingLevel = *level;
   }
   if (script) engine.GetModule<InputActions>()->Play(std::move(*script));
-  const auto started = std::chrono::steady_clock::now();
-  int code = options.headless ? RunHeadless(engine, options, stats) : RunWindowed(engine, options, seed, &stats.start);
-  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  code = FinishRun(engine, options, code, wallMs, stats);
-  StoredSettings::Save();
-  return code;
+  run->started = std::chrono::steady_clock::now();
+  if (options.headless) return FinishRun(*run, RunHeadless(engine, options, stats));
+  // On a desktop the session has ended when this returns; in a browser it goes on in the
+  // page's frames, and its end comes later.
+  RunWindowed(engine, options, seed, [run](int code) { run->code = FinishRun(*run, code); }, &stats.start);
+  return run->code;
 }
 
 }  // namespace plumora

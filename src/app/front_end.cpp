@@ -84,7 +84,8 @@ void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenD
   if (options.headless && options.screenshot) renderer.RequestPictureAtFrame(options.atFrame.value_or(*options.frames));
 }
 
-int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, StartPhases* start) {
+void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended,
+                 StartPhases* start) {
   WindowLoopSettings settings;
   if (options.frames) settings.frames = *options.frames;
   settings.picturePath = options.screenshot;
@@ -96,16 +97,18 @@ int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, Star
     if (start != nullptr && engine.GetClock().FrameCount() == 1) start->End("first_frame");
     return ScriptFailed(engine);
   };
-  std::unique_ptr<SessionRecorder> recorder;
+  std::shared_ptr<SessionRecorder> recorder;
   if (options.record && engine.GetModule<Renderer>() != nullptr) {
     recorder = SessionRecorder::Open(*options.record, {.seed = seed, .scene = engine.ActiveScene(), .fps = options.fps},
                                      engine);
-    if (recorder == nullptr) return 1;
+    if (recorder == nullptr) return ended(1);
     settings.observer = recorder.get();
   }
-  bool ok = RunWindowLoop(engine, settings);
-  if (recorder != nullptr && !recorder->Finish()) ok = false;
-  return ok ? 0 : 1;
+  settings.ended = [recorder, ended](bool ok) {
+    if (recorder != nullptr && !recorder->Finish()) ok = false;
+    ended(ok ? 0 : 1);
+  };
+  RunWindowLoop(engine, settings);
 }
 
 bool ScriptFailed(const Engine& engine) {

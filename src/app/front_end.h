@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/options.h"
@@ -26,10 +27,13 @@ struct OffscreenDef {
 void AddFrontEndModules(Engine& engine, const Options& options, const OffscreenDef& offscreen = {});
 
 /// Plays in a window until it is closed, `options.frames` have run or the script failed,
-/// recording the session to `options.record` (with `seed` in its first line). Returns the
-/// exit code; a display that cannot be opened gives one error line and a non-zero code.
-/// `start`, when given, has its "first_frame" phase ended after the first frame.
-int RunWindowed(Engine& engine, const Options& options, std::uint64_t seed = 0, StartPhases* start = nullptr);
+/// recording the session to `options.record` (with `seed` in its first line). `ended` hears
+/// the exit code; a display that cannot be opened gives one error line and a non-zero code.
+/// `start`, when given, has its "first_frame" phase ended after the first frame. On a desktop
+/// the session has ended when the call returns; in a browser it runs in the page's frames
+/// after the call (`engine` and `start` must outlive it).
+void RunWindowed(Engine& engine, const Options& options, std::uint64_t seed, std::function<void(int code)> ended,
+                 StartPhases* start = nullptr);
 
 /// The input script being played has failed (its line is `Failure()`).
 bool ScriptFailed(const Engine& engine);

@@ -92,12 +92,12 @@ void AchievementsManager::UpdateIncrementalAchievement(int idx, int amount, bool
     return;
   }
   const float percentage = achievement.Percentage();
-  // Small enough to live inside the completion itself: a flap reports four achievements, and
-  // a frame of play allocates nothing.
-  services->ReportAchievementProgress(
-      achievement.GlobalID, percentage, [self = Ref<AchievementsManager>(this), idx, percentage](const NativeResult& r) {
-        if (const AchievementsManager* live = self.Get()) live->ReportDone(idx, percentage, r);
-      });
+  // Small enough to live inside the completion itself, even in the browser build's smaller
+  // one (three 32-bit words): a flap reports four achievements, and a frame of play allocates
+  // nothing. The manager is the registered one, if still there, when the answer comes.
+  services->ReportAchievementProgress(achievement.GlobalID, percentage, [idx, percentage](const NativeResult& r) {
+    if (const AchievementsManager* live = RegisteredInstance()) live->ReportDone(idx, percentage, r);
+  });
 }
 
 void AchievementsManager::ReportDone(int idx, float percentage, const NativeResult& result) const {

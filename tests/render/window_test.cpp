@@ -57,6 +57,13 @@ class WindowTest : public ::testing::Test {
   }
 };
 
+// The exit code of a windowed session, which on a desktop has ended when the call returns.
+int PlayWindowed(Engine& engine, const Options& options) {
+  int code = -1;
+  RunWindowed(engine, options, 0, [&code](int ended) { code = ended; });
+  return code;
+}
+
 TEST_F(WindowTest, FocusAndBackgroundPauseAndQuitEndsTheLoop) {
   Engine engine;
   Options options;
@@ -64,7 +71,7 @@ TEST_F(WindowTest, FocusAndBackgroundPauseAndQuitEndsTheLoop) {
   ASSERT_NE(engine.GetModule<Renderer>(), nullptr) << "the dummy display opens a window";
   auto* life = engine.CreateObject("Lifecycle")->AddComponent<Lifecycle>();
 
-  EXPECT_EQ(RunWindowed(engine, options), 0);
+  EXPECT_EQ(PlayWindowed(engine, options), 0);
   EXPECT_EQ(life->frames, 9) << "the quit event ends the loop before the next frame";
   EXPECT_EQ(life->heard, (std::vector<std::string>{"frame 2: pause", "frame 4: resume", "frame 6: pause",
                                                    "frame 7: resume", "frame 9: quit"}));
@@ -79,7 +86,7 @@ TEST_F(WindowTest, AWindowedRunTakesItsScreenshotAtTheAskedFrame) {
   options.atFrame = 3;
   AddFrontEndModules(engine, options);
   ASSERT_NE(engine.GetModule<Renderer>(), nullptr);
-  EXPECT_EQ(RunWindowed(engine, options), 0);
+  EXPECT_EQ(PlayWindowed(engine, options), 0);
   SDL_Surface* shot = IMG_Load(options.screenshot->c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, 540) << "the portrait desktop window";
@@ -96,7 +103,7 @@ TEST_F(WindowTest, FramesComeOnePerRefreshWhenTheRendererDoesNotWait) {
   options.frames = 13;
   AddFrontEndModules(engine, options);
   ASSERT_NE(engine.GetModule<Renderer>(), nullptr);
-  EXPECT_EQ(RunWindowed(engine, options), 0);
+  EXPECT_EQ(PlayWindowed(engine, options), 0);
   // The first frame's time is taken as one refresh; the twelve after it are measured.
   EXPECT_GE(engine.GetClock().UnscaledElapsed(), 0.95 * 13 / 60);
 }

@@ -1,7 +1,8 @@
 #include "json_dump.h"
 
-#include <charconv>
 #include <cstdlib>
+
+#include "platform/core/number_text.h"
 
 namespace plumora {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 /// The float as the double its shortest decimal form names, so 0.2f prints as 0.2.
 double Shortest(float value) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-  *end = '\0';
+  WriteShortest(value, text);
   return std::strtod(text, nullptr);
 }
 

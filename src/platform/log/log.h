@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/number_text.h"
+
 namespace plumora {
 
 /// The three levels of a log line.
@@ -79,8 +81,7 @@ class LogPart {
   LogPart(Number value) : text_(digits_, std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_) {}
   template <std::floating_point Number>
   LogPart(Number value)  // a stream's default: six significant digits
-      : text_(digits_, std::to_chars(digits_, digits_ + sizeof digits_, value, std::chars_format::general, 6).ptr -
-                           digits_) {}
+      : text_(digits_, WriteGeneral(static_cast<double>(value), 6, digits_)) {}
   LogPart(const LogPart&) = delete;
   LogPart& operator=(const LogPart&) = delete;
 

@@ -37,18 +37,13 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
   return bytes;
 }
 
-std::string SizeText(std::size_t bytes) {
-  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " bytes";
-}
-
 HttpAnswer MakeAnswer(Transfer& transfer) {
   HttpAnswer answer;
   long status = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   answer.status = static_cast<int>(status);
   if (transfer.tooLarge) {
-    answer.error = "the answer is larger than " + SizeText(transfer.maxBytes);
+    answer.error = detail::TooLargeError(transfer.maxBytes);
     return answer;
   }
   if (transfer.result != CURLE_OK) {
@@ -57,11 +52,7 @@ HttpAnswer MakeAnswer(Transfer& transfer) {
     return answer;
   }
   answer.text = std::move(transfer.received);
-  if (answer.status >= 400) {
-    // The server's own word for the refusal, if it gave a short one.
-    const std::string word = answer.text.substr(0, std::min(answer.text.find('\n'), std::size_t{64}));
-    answer.error = "HTTP " + std::to_string(answer.status) + (word.empty() ? "" : " " + word);
-  }
+  answer.error = detail::StatusError(answer.status, answer.text);
   return answer;
 }
 }  // namespace
@@ -156,10 +147,7 @@ void HttpClient::Impl::Finish(Transfer& transfer) {
   transfer.easy = nullptr;
 }
 
-std::size_t HttpClient::InFlight() const {
-  return static_cast<std::size_t>(std::count_if(impl_->transfers.begin(), impl_->transfers.end(),
-                                                [](const auto& t) { return !t->exchange->abandoned; }));
-}
+std::size_t HttpClient::InFlight() const { return detail::CountInFlight(impl_->transfers); }
 
 void HttpClient::BeginFrame() {
   Impl& impl = *impl_;

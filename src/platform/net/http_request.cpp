@@ -3,6 +3,18 @@
 
 namespace plumora {
 
+std::string detail::TooLargeError(std::size_t maxBytes) {
+  const std::size_t mib = std::size_t{1} << 20;
+  return "the answer is larger than " +
+         (maxBytes % mib == 0 ? std::to_string(maxBytes / mib) + " MiB" : std::to_string(maxBytes) + " bytes");
+}
+
+std::string detail::StatusError(int status, const std::string& text) {
+  if (status < 400) return {};
+  const std::string word = text.substr(0, std::min(text.find('\n'), std::size_t{64}));
+  return "HTTP " + std::to_string(status) + (word.empty() ? "" : " " + word);
+}
+
 HttpRequest::~HttpRequest() { Cancel(); }
 
 HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {

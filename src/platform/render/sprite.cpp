@@ -1,7 +1,6 @@
 #include "platform/render/sprite.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/assets.h"
+#include "platform/core/number_text.h"
 #include "platform/log/log.h"
 
 namespace plumora {
@@ -56,11 +56,11 @@ std::vector<float> Numbers(std::string_view text) {
   while (i < text.size()) {
     while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == '\n')) ++i;
     if (i >= text.size()) break;
-    float value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (ec != std::errc{}) break;
-    out.push_back(value);
-    i = static_cast<std::size_t>(ptr - text.data());
+    std::size_t used = 0;
+    const std::optional<float> value = ReadFloat(text.substr(i), used);
+    if (!value) break;
+    out.push_back(*value);
+    i += used;
     while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;  // "px"
   }
   return out;

@@ -1,10 +1,24 @@
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 
 #include "platform/routine/frame_pool.h"
+
+// The browser build's libc++ (13) keeps the coroutine types in std::experimental.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace plumora::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace plumora::coro
+#else
+#include <experimental/coroutine>
+namespace plumora::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace plumora::coro
+#endif
 
 namespace plumora {
 
@@ -28,15 +42,15 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     [[noreturn]] void unhandled_exception() { std::terminate(); }
     static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
     static void operator delete(void* frame, std::size_t size) { detail::FreeRoutineFrame(frame, size); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
   Routine& operator=(Routine&&) = delete;

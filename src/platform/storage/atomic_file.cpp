@@ -14,6 +14,7 @@
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_descriptor.h"
+#include "platform/storage/persist_files.h"
 #include "platform/storage/temporary_files.h"
 
 namespace plumora {
@@ -110,6 +111,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const st
   // away; the content is already on the disk, so the close cannot lose any of it.
   if (!fd.Close()) return SaveFailed(path, "the new file is in place but cannot be closed", errno);
   if (!SyncDirectory(directory)) return SaveFailed(path, "the new file is in place but its directory cannot be synced", errno);
+  PersistFiles();
   return true;
 }
 

@@ -374,7 +374,7 @@ std::optional<StoreFailure> SqliteSettings::AddScore(const StoredScore& score, s
   step("DELETE FROM scores WHERE board = ?1 AND score NOT IN"
        " (SELECT score FROM scores WHERE board = ?1 ORDER BY score DESC LIMIT ?2)",
        [&](sqlite3_stmt* statement) {
-         sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(std::min<std::size_t>(keep, INT64_MAX)));
+         sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(std::min<std::uint64_t>(keep, INT64_MAX)));
        });
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return std::nullopt;

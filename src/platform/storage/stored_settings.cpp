@@ -11,6 +11,7 @@
 #include "platform/log/assert.h"
 #include "platform/log/log.h"
 #include "platform/storage/memory_settings.h"
+#include "platform/storage/persist_files.h"
 #include "platform/storage/sqlite_settings.h"
 
 namespace plumora {
@@ -216,7 +217,11 @@ void StoredSettings::AddScore(const StoredScore& score, std::size_t keep) {
 
 std::vector<StoredScore> StoredSettings::Scores() { return Backend().Scores(); }
 
-bool StoredSettings::Save() { return KeepsWrites() && Backend().Save(); }
+bool StoredSettings::Save() {
+  const bool saved = KeepsWrites() && Backend().Save();
+  if (saved) PersistFiles();
+  return saved;
+}
 
 bool StoredSettings::KeepsWrites() { return Current().notice.empty(); }
 

@@ -1,0 +1,56 @@
+// Linked into the benchmark build of the page only: counts every allocation the game makes
+// (C++'s and SDL's), so the page's script can tell what a frame allocates.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+// The game's own (C++) allocations and SDL's, apart: the desktop's benchmarks count them so.
+unsigned allocations = 0;
+unsigned sdlAllocations = 0;
+
+void* Counted(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+void* SDLCALL SdlMalloc(std::size_t size) {
+  ++sdlAllocations;
+  return std::malloc(size);
+}
+void* SDLCALL SdlCalloc(std::size_t count, std::size_t size) {
+  ++sdlAllocations;
+  return std::calloc(count, size);
+}
+void* SDLCALL SdlRealloc(void* block, std::size_t size) {
+  ++sdlAllocations;
+  return std::realloc(block, size);
+}
+void SDLCALL SdlFree(void* block) { std::free(block); }
+
+// Before main, so SDL's first allocation is counted too.
+const bool kSdlCounted = SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree) == 0;
+}  // namespace
+
+void* operator new(std::size_t size) { return Counted(size); }
+void* operator new[](std::size_t size) { return Counted(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+/// The game's allocations so far (the page's script reads them between animation frames).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return allocations; }
+/// SDL's allocations so far; none counted when SDL would not take the counting functions.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_sdl_allocations() { return kSdlCounted ? sdlAllocations : 0; }
