@@ -5,9 +5,18 @@
 // page may choose; anything else in the query is left to the page.
 (function () {
   var allowed = ['seed', 'scene', 'autopilot', 'ads', 'native', 'scoreboard', 'frames', 'fps'];
+  // A shared link must not send the player's name and scores to somebody else's board: a
+  // score board named in the address is taken only on the page's own host.
+  function ownHost(url) {
+    try { return new URL(url).hostname === window.location.hostname; } catch (e) { return false; }
+  }
   var args = [];
   new URLSearchParams(window.location.search).forEach(function (value, key) {
     if (allowed.indexOf(key) < 0) return;
+    if (key === 'scoreboard' && !ownHost(value)) {
+      console.error('--scoreboard: ' + value + ' is not on this page\'s host; the configured board is used');
+      return;
+    }
     args.push('--' + key);
     if (value !== '') args.push(value);
   });

@@ -1,7 +1,7 @@
 // The browser's HTTP (fetch behind the game's HttpClient) against the real score-board
 // server on loopback, which lets the page's origin in (--cors-origin): the player types a
 // name on the "Leaderboard" screen, the upload is answered with the entry's ID, and the game
-// keeps it.
+// keeps it. A link that names a board on another host is not followed.
 import { spawn } from 'node:child_process';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -38,6 +38,13 @@ const panel = desktopCentres(['--frames', '60', '--scene', 'Leaderboard', '--sco
                              { field: ['board.json', 'player_name'], choose: ['board.json', 'ChooseName'] });
 
 await playInBrowser(process.env.PLUMORA_SOURCE_DIR, process.env.PLUMORA_WEB_DIR, async (browser, base) => {
+  // A shared link naming a board on another host is refused before the game starts.
+  const stray = await browser.newPage();
+  const refused = consoleLine(stray, (text) => text.includes("is not on this page's host"), 60000);
+  await stray.goto(`${base}plumora.html?frames=30&scoreboard=${encodeURIComponent('https://board.example/leaderboards_database/')}`);
+  await refused;
+  await stray.close();
+
   const board = await startBoard(new URL(base).origin);
   const page = await browser.newPage();
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
