@@ -1,16 +1,16 @@
 // The skin button of the shop's grid: a card with the skin's picture and, under it, its
 // price with a coin, "CHOOSE", or the selection mark of the skin the bird wears.
 #include "common/theme.h"
-#include "platform/render/sprite.h"
-#include "progress/main_game_manager.h"
-#include "scenes/shop/shop_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_objects.h"
+#include "progress/main_game_manager.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/shop/shop_parts.h"
+#include "scenes/shop/shop_scene.h"
 
 namespace plumora::shop_scene {
 
