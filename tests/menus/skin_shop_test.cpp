@@ -7,6 +7,8 @@
 #include "menus/skin_shop.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -111,6 +113,24 @@ TEST_F(ShopScene, TappingTheWornSkinOnlyClicksAndTappingAnotherUnlockedOneChoose
   EXPECT_EQ(Label(0).GetText(), "CHOOSE");
   EXPECT_EQ(StoredSettings::Get(keys::selectedSkin), 1);
   EXPECT_EQ(StoredSettings::Get(keys::unlockedSkins), "110000") << "choosing buys nothing";
+}
+
+// Half a second of the menu gets the shop's pictures ready: its first drawn frame rasterises
+// none of the 15 skins, their cards and price coins (only the odd icon of its header and the
+// selection mark, which springs up from small).
+TEST_F(ShopScene, TheMenuWarmsTheShopsPicturesForItsFirstFrame) {
+  Restart();
+  Renderer& renderer = *engine().GetModule<Renderer>();
+  renderer.RequestPicture();  // the menu as a player sees it, then half a second of it
+  LoadScene("Menu");
+  Frames(30, 1.0 / 60);
+  EXPECT_EQ(renderer.WarmUpLeft(), 0u);
+  const int before = renderer.Textures().SpriteRasterCount();
+  LoadScene("SkinShop");
+  renderer.RequestPicture();
+  Frames(1, 1.0 / 60);
+  ASSERT_EQ(renderer.DrawnFrames(), 2);
+  EXPECT_LE(renderer.Textures().SpriteRasterCount() - before, 2);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ namespace plumora {
 namespace {
 Renderer* g_active = nullptr;
 constexpr std::size_t kReserved = 1024;
+// Seconds of a frame the warm-up may take: a sliver of a 60 Hz frame.
+constexpr double kWarmBudget = 0.002;
 
 // Atlas pages as large as the screen's longer side (a page holds a frame's worth of small
 // pictures), between 1024 and 2048 and within what the renderer takes.
@@ -120,9 +122,42 @@ void Renderer::Draw() {
   Simulate();
   Screen::SetSize(target_->Width(), target_->Height());
   const bool picture = WantsPicture();
-  if (!target_->DrawsEveryFrame() && !picture) return;
-  pictureNext_ = false;
-  Render(picture);
+  if (target_->DrawsEveryFrame() || picture) {
+    pictureNext_ = false;
+    Render(picture);
+  }
+  WarmSlice();
+}
+
+void Renderer::WarmUp(std::vector<WarmPicture> pictures) {
+  warm_ = std::move(pictures);
+  warmNext_ = 0;
+  warmWait_ = true;
+}
+
+void Renderer::WarmSlice() {
+  if (warmWait_) {
+    warmWait_ = false;
+    return;
+  }
+  if (warmNext_ == warm_.size()) return;
+  // A picture starts only when even the slowest so far would still end within the budget;
+  // the first of a frame always does, so the list always moves on.
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  double spent = 0;
+  while (warmNext_ < warm_.size() && (spent == 0 || spent + warmSlowest_ <= kWarmBudget)) {
+    const WarmPicture& next = warm_[warmNext_++];
+    const Uint64 before = SDL_GetPerformanceCounter();
+    if (next.sprite == nullptr || !textures_->Warm(*next.sprite, next.rasterSize, next.exact)) continue;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    warmSlowest_ = std::max(warmSlowest_, static_cast<double>(now - before) / frequency);
+    spent = static_cast<double>(now - start) / frequency;
+  }
+  if (warmNext_ == warm_.size()) {
+    warm_.clear();
+    warmNext_ = 0;
+  }
 }
 
 void Renderer::DrawPicture() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/module.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_target.h"
@@ -16,7 +17,18 @@ class RendererComponent;
 class SdlDraw;
 struct DrawStats;
 class Simulated;
+class Sprite;
 class TextureCache;
+
+/// A picture a screen is about to show, at the size its draw will ask for (see
+/// `DrawItem::rasterSize` and `exactRaster`).
+struct WarmPicture {
+  const Sprite* sprite = nullptr;
+  /// Pixels the whole picture covers when drawn.
+  Vec2 rasterSize{};
+  /// Drawn as an upright quad of that size (an image), not as pieces or a mesh.
+  bool exact = true;
+};
 
 /// The drawing module. Each drawn frame it clears to the main camera's background, puts
 /// the enabled renderers of active objects into the frame's DrawList through the main
@@ -58,6 +70,14 @@ class Renderer : public EngineModule {
   /// The textures of this renderer's target (for tests and measurements).
   const TextureCache& Textures() const { return *textures_; }
 
+  /// Rasterises `pictures` ahead while frames go by, so the screen that shows them draws its
+  /// first frame without rasterising: a slice of about 2 ms in each frame, starting with the
+  /// frame after this one (so the calling screen's own first frame is not held up), each
+  /// picture once. Replaces a list not finished yet.
+  void WarmUp(std::vector<WarmPicture> pictures);
+  /// Pictures of the warm-up list not rasterised yet.
+  std::size_t WarmUpLeft() const { return warm_.size() - warmNext_; }
+
   /// Adds a source of overlay items, asked in the order sources were added.
   void AddOverlay(OverlaySource& source);
   void RemoveOverlay(OverlaySource& source);
@@ -75,6 +95,8 @@ class Renderer : public EngineModule {
   void BuildList();
   void Render(bool picture);
   void KeepPicture();
+  /// Rasterises the next pictures of the warm-up list, within the frame's budget.
+  void WarmSlice();
 
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<TextureCache> textures_;
@@ -87,6 +109,10 @@ class Renderer : public EngineModule {
   std::int64_t pictureFrame_ = -1;
   bool pictureNext_ = false;
   std::int64_t drawnFrames_ = 0;
+  std::vector<WarmPicture> warm_;
+  std::size_t warmNext_ = 0;
+  bool warmWait_ = false;     // the list was given in this frame: start in the next
+  double warmSlowest_ = 0;    // seconds the slowest picture warmed so far took
   bool walking_ = false;  // the sets are being walked: no changes
 };
 

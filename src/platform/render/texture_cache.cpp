@@ -143,14 +143,31 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
   return entry.part;
 }
 
+std::optional<TextureCache::Plan> TextureCache::ExactPlan(const Sprite& sprite, Vec2 size, bool exact) const {
+  if (!exact || !exactSizes_ || size.x > kMaxExactSide || size.y > kMaxExactSide) return std::nullopt;
+  // Truncated as the software renderer truncates a quad's size before copying it.
+  const int w = static_cast<int>(size.x);
+  const int h = static_cast<int>(size.y);
+  return Plan{ExactKey(sprite, w, h), w, h};
+}
+
+TextureCache::Plan TextureCache::StepPlan(const Sprite& sprite, Vec2 size) {
+  // Quarter-octave steps of the larger scale, capped within kMaxRasterSide.
+  const Vec2 picture = sprite.PixelSize();
+  const float cap = kMaxRasterSide / std::max(picture.x, picture.y);
+  const float wanted = std::min(std::max(size.x / picture.x, size.y / picture.y), cap);
+  int step = static_cast<int>(std::ceil(4 * std::log2(wanted) - 1e-4f));
+  if (std::exp2(static_cast<float>(step) / 4) > cap) --step;
+  step = std::clamp(step, -0x7FFF, 0x7FFF);
+  const float scale = std::exp2(static_cast<float>(step) / 4);
+  return {StepKey(sprite, step), std::max(1, static_cast<int>(std::ceil(picture.x * scale))),
+          std::max(1, static_cast<int>(std::ceil(picture.y * scale)))};
+}
+
 TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact) {
   if (!sprite.IsValid() || size.x < 0.5f || size.y < 0.5f) return {};
-  const Vec2 picture = sprite.PixelSize();
-  if (exact && exactSizes_ && size.x <= kMaxExactSide && size.y <= kMaxExactSide) {
-    // Truncated as the software renderer truncates a quad's size before copying it.
-    const int w = static_cast<int>(size.x);
-    const int h = static_cast<int>(size.y);
-    const std::uint64_t key = ExactKey(sprite, w, h);
+  if (const std::optional<Plan> plan = ExactPlan(sprite, size, exact)) {
+    const std::uint64_t key = plan->key;
     auto held = entries_.find(key);
     auto waited = std::find_if(waiting_.begin(), waiting_.end(), [key](const Waiting& x) { return x.key == key; });
     const bool again = waited != waiting_.end() && waited->since < frame_;
@@ -160,19 +177,23 @@ TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact)
     if ((held != entries_.end() && held->second.version != 0) || fresh_ || again || firstSight ||
         waiting_.size() == waiting_.capacity()) {
       if (waited != waiting_.end()) waiting_.erase(waited);
-      return Raster(sprite, key, w, h);
+      return Raster(sprite, key, plan->w, plan->h);
     }
     if (waited == waiting_.end()) waiting_.push_back({key, frame_});
   }
-  // Quarter-octave steps of the larger scale, capped within kMaxRasterSide.
-  const float cap = kMaxRasterSide / std::max(picture.x, picture.y);
-  const float wanted = std::min(std::max(size.x / picture.x, size.y / picture.y), cap);
-  int step = static_cast<int>(std::ceil(4 * std::log2(wanted) - 1e-4f));
-  if (std::exp2(static_cast<float>(step) / 4) > cap) --step;
-  step = std::clamp(step, -0x7FFF, 0x7FFF);
-  const float scale = std::exp2(static_cast<float>(step) / 4);
-  return Raster(sprite, StepKey(sprite, step), std::max(1, static_cast<int>(std::ceil(picture.x * scale))),
-                std::max(1, static_cast<int>(std::ceil(picture.y * scale))));
+  const Plan step = StepPlan(sprite, size);
+  return Raster(sprite, step.key, step.w, step.h);
+}
+
+bool TextureCache::Warm(const Sprite& sprite, Vec2 size, bool exact) {
+  if (!sprite.IsValid() || size.x < 0.5f || size.y < 0.5f) return false;
+  const Plan plan = ExactPlan(sprite, size, exact).value_or(StepPlan(sprite, size));
+  if (auto held = entries_.find(plan.key); held != entries_.end() &&
+      (Holds(held->second) || (held->second.version != 0 && held->second.part.texture == nullptr))) {
+    return false;
+  }
+  Raster(sprite, plan.key, plan.w, plan.h);
+  return true;
 }
 
 TexturePart TextureCache::ForText(const CachedText& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,9 @@ class TextureCache {
   /// Where the sprite lies rasterised for drawing it `size` pixels large (`exact`: for an
   /// upright quad); no texture when it cannot be rasterised (logged once per size).
   TexturePart ForSprite(const Sprite& sprite, Vec2 size, bool exact);
+  /// Rasterises ahead what a later `ForSprite(sprite, size, exact)` in a drawn frame that
+  /// follows no drawn frame (a screen's first) draws from; false when it is held already.
+  bool Warm(const Sprite& sprite, Vec2 size, bool exact);
   /// Where the text's raster lies, uploaded again when it changed; no texture for no raster.
   TexturePart ForText(const CachedText& text);
   /// Marks the start of a drawn frame, `engineFrame` of the engine's.
@@ -69,6 +73,15 @@ class TextureCache {
   TexturePart Store(SDL_Surface* raster);
   /// The sprite at `key`, rasterised `w` x `h` if it is not held.
   TexturePart Raster(const Sprite& sprite, std::uint64_t key, int w, int h);
+  /// A raster's key and size.
+  struct Plan {
+    std::uint64_t key = 0;
+    int w = 0, h = 0;
+  };
+  /// The exact raster of a quad `size` pixels large, when exact rasters are made at that size.
+  std::optional<Plan> ExactPlan(const Sprite& sprite, Vec2 size, bool exact) const;
+  /// The size step's raster for drawing the sprite `size` pixels large.
+  static Plan StepPlan(const Sprite& sprite, Vec2 size);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;

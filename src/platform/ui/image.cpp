@@ -23,17 +23,26 @@ namespace {
 QuadCorners Corners(const UIRect& r, const UIMatrix& m) {
   return {m.Apply(r.min), m.Apply({r.max.x, r.min.y}), m.Apply(r.max), m.Apply({r.min.x, r.max.y})};
 }
+
+// The slice border in picture pixels: at least one picture pixel stays between the borders
+// to stretch, so a border of half the picture (a pill's round ends) still has a middle band.
+float SliceBorder(Vec2 picture, float sliceBorder) {
+  return std::min({sliceBorder, picture.x / 2 - 0.5f, picture.y / 2 - 0.5f});
+}
+
+// A rectangle smaller than two borders draws its corners smaller, all by one factor so
+// round corners stay round, and still shows the whole corner of the picture.
+float CornerScale(Vec2 size, float border) { return std::min({1.0f, size.x / (2 * border), size.y / (2 * border)}); }
+
+// Picture pixels per unit of a picture kept in proportion within `size`.
+float AspectFit(Vec2 picture, Vec2 size) { return std::min(size.x / picture.x, size.y / picture.y); }
 }  // namespace
 
 void Image::PaintSliced(const UIPaint& paint, const UIRect& rect, const UIMatrix& toScreen) const {
   const Vec2 picture = sprite_->PixelSize();
-  // At least one picture pixel stays between the borders to stretch, so a border of half
-  // the picture (a pill's round ends) still has a middle band to draw.
-  const float border = std::min({sliceBorder, picture.x / 2 - 0.5f, picture.y / 2 - 0.5f});
+  const float border = SliceBorder(picture, sliceBorder);
   if (border <= 0) return;
-  // A rectangle smaller than two borders draws its corners smaller, all by one factor so
-  // round corners stay round, and still shows the whole corner of the picture.
-  const float k = std::min({1.0f, rect.Width() / (2 * border), rect.Height() / (2 * border)});
+  const float k = CornerScale({rect.Width(), rect.Height()}, border);
   const float b = border * k;
   const float xs[4] = {rect.min.x, rect.min.x + b, rect.max.x - b, rect.max.x};
   const float ys[4] = {rect.min.y, rect.min.y + b, rect.max.y - b, rect.max.y};
@@ -65,7 +74,7 @@ void Image::Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toSc
   UIRect shown = rect;
   if (preserveAspect && sprite_ != nullptr && sprite_->IsValid() && rect.Width() > 0 && rect.Height() > 0) {
     const Vec2 picture = sprite_->PixelSize();
-    const float fit = std::min(rect.Width() / picture.x, rect.Height() / picture.y);
+    const float fit = AspectFit(picture, {rect.Width(), rect.Height()});
     const Vec2 half = picture * (fit * 0.5f);
     shown = {rect.Center() - half, rect.Center() + half};
   }
@@ -75,6 +84,19 @@ void Image::Paint(const UIPaint& paint, const UIRect& rect, const UIMatrix& toSc
                        .fill = {.method = fillMethod, .amount = fillAmount, .origin = fillOrigin, .clockwise = fillClockwise},
                        .clip = paint.clip},
                       paint.layer);
+}
+
+WarmPicture WarmImage(const Sprite* sprite, Vec2 size, float scale, const ImageDef& look) {
+  if (sprite == nullptr || !sprite->IsValid()) return {.sprite = sprite};
+  const Vec2 picture = sprite->PixelSize();
+  if (look.sliceBorder > 0) {
+    // The pieces draw from the raster the corners show exactly.
+    const float border = SliceBorder(picture, look.sliceBorder);
+    if (border <= 0) return {};
+    return {.sprite = sprite, .rasterSize = picture * (CornerScale(size, border) * scale), .exact = true};
+  }
+  const Vec2 shown = look.preserveAspect ? picture * AspectFit(picture, size) : size;
+  return {.sprite = sprite, .rasterSize = shown * scale, .exact = true};
 }
 
 }  // namespace plumora

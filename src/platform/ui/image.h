@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 
 namespace plumora {
@@ -56,5 +57,10 @@ class Image : public Graphic {
 
   const Sprite* sprite_ = nullptr;
 };
+
+/// The picture an upright image of `look`'s aspect and slicing draws in a `size` rectangle
+/// (canvas units, `scale` screen pixels each), at the size its draw asks for: a screen's
+/// warm-up list (`Renderer::WarmUp`) names the pictures of a screen to come with it.
+WarmPicture WarmImage(const Sprite* sprite, Vec2 size, float scale, const ImageDef& look = {});
 
 }  // namespace plumora

@@ -8,7 +8,9 @@
 #include "platform/core/engine.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/screen_keys.h"
+#include "scenes/kit/warm_up.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/shop/shop_scene.h"
 
 namespace plumora {
 
@@ -31,6 +33,9 @@ void BuildMenu(Engine& engine) {
   menu_scene::BuildQuestions(canvas, *ui, *reminder, *keys);
   menu_scene::BuildCoinCounter(canvas, *ui);
   canvas.gameObject().AddComponent<MenuBanner>();
+  // While the player looks at the menu, the shop's pictures get ready, so opening it shows
+  // the grid as fast as a second visit does.
+  kit::AddWarmUp(canvas, SkinShopWarmUp);
 }
 
 }  // namespace
