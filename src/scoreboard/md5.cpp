@@ -1,24 +1,21 @@
 #include "scoreboard/md5.h"
 
+// MD5's own functions, not EVP: EVP finds its digests through OpenSSL's provider tables, which
+// bring every algorithm of the default provider into the browser build (about 380 KB of its
+// wasm); the score board's protocol needs MD5 alone. OpenSSL 3 marks them deprecated in
+// favour of EVP but keeps them, and they need no provider (so they work in a FIPS setup too).
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-
-#include <memory>
-#include <stdexcept>
+#include <openssl/md5.h>
 
 namespace plumora::scoreboard {
 
 std::string Md5Hex(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  // EVP_Digest fails only when OpenSSL cannot allocate or has no MD5 at all (a FIPS-only
-  // build): the score board cannot work then, so the caller hears it loudly.
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-    throw std::runtime_error("scoreboard: OpenSSL could not compute MD5");
-  }
+  unsigned char digest[MD5_DIGEST_LENGTH];
+  MD5(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex(static_cast<std::size_t>(length) * 2, '0');
-  for (unsigned int i = 0; i < length; ++i) {
+  std::string hex(static_cast<std::size_t>(MD5_DIGEST_LENGTH) * 2, '0');
+  for (int i = 0; i < MD5_DIGEST_LENGTH; ++i) {
     hex[2 * i] = kHex[digest[i] >> 4];
     hex[2 * i + 1] = kHex[digest[i] & 0x0F];
   }
