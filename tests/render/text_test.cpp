@@ -106,7 +106,10 @@ int AlphaAt(const SDL_Surface* surface, int x, int y) {
   return static_cast<int>(static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] >> 24);
 }
 
-TEST(TextGlyphs, ALineDrawnFromGlyphsLooksLikeSdlTtfsRasterOfTheWholeLine) {
+// A single line is drawn from the font's glyphs only where that draws what SDL_ttf draws for
+// the whole line (here the desktop's SDL_ttf may shape with HarfBuzz and keep to whole lines):
+// either way, every pixel of the line is SDL_ttf's.
+TEST(TextGlyphs, ASingleLineLooksExactlyAsSdlTtfDrawsTheWholeLine) {
   ASSERT_EQ(TTF_Init(), 0);
   struct Case {
     const char* text;
@@ -131,7 +134,7 @@ TEST(TextGlyphs, ALineDrawnFromGlyphsLooksLikeSdlTtfsRasterOfTheWholeLine) {
       for (int x = 0; x < std::min(whole->w, static_cast<int>(glyphs.Size().x)); ++x) {
         const int a = AlphaAt(glyphs.Surface(), x, y), b = AlphaAt(whole, x, y);
         inked += b > 0;
-        differing += std::abs(a - b) > 2;
+        differing += a != b;
       }
     }
     EXPECT_EQ(differing, 0) << c.text << ": " << differing << " of " << inked << " inked pixels differ";
