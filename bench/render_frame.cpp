@@ -18,35 +18,10 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
 #include "support/alloc_counter.h"
+#include "support/sdl_alloc_counter.h"
 
 namespace plumora {
 namespace {
-
-// ---- SDL's allocations -------------------------------------------------------------------
-std::atomic<std::uint64_t> g_sdlAllocations{0};
-SDL_malloc_func g_malloc;
-SDL_calloc_func g_calloc;
-SDL_realloc_func g_realloc;
-SDL_free_func g_free;
-
-void* SDLCALL CountMalloc(size_t size) {
-  ++g_sdlAllocations;
-  return g_malloc(size);
-}
-void* SDLCALL CountCalloc(size_t n, size_t size) {
-  ++g_sdlAllocations;
-  return g_calloc(n, size);
-}
-void* SDLCALL CountRealloc(void* p, size_t size) {
-  ++g_sdlAllocations;
-  return g_realloc(p, size);
-}
-
-// Installed before main, as SDL asks, so every SDL allocation goes through the counter.
-const bool g_hooked = [] {
-  SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
-  return SDL_SetMemoryFunctions(CountMalloc, CountCalloc, CountRealloc, g_free) == 0;
-}();
 
 // ---- the scene ---------------------------------------------------------------------------
 constexpr std::array<const char*, 8> kArt = {
@@ -104,7 +79,7 @@ struct Scene {
 void Report(benchmark::State& state, std::uint64_t ours, std::uint64_t sdl) {
   const auto n = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(ours) / n);
-  state.counters["sdl allocs/frame"] = benchmark::Counter(g_hooked ? static_cast<double>(sdl) / n : -1);
+  state.counters["sdl allocs/frame"] = benchmark::Counter(bench::SdlAllocationCount() >= 0 ? static_cast<double>(sdl) / n : -1);
 }
 
 void BM_DrawnFrameOf200SpritesAnd20Texts(benchmark::State& state) {
@@ -114,10 +89,10 @@ void BM_DrawnFrameOf200SpritesAnd20Texts(benchmark::State& state) {
   std::uint64_t sdl = 0;
   for (auto _ : state) {
     bench::AllocationScope scope;
-    const std::uint64_t sdlBefore = g_sdlAllocations;
+    const std::int64_t sdlBefore = bench::SdlAllocationCount();
     scene.DrawnFrame();
     ours += scope.Count();
-    sdl += g_sdlAllocations - sdlBefore;
+    sdl += static_cast<std::uint64_t>(bench::SdlAllocationCount() - sdlBefore);
   }
   Report(state, ours, sdl);
 }
@@ -131,10 +106,10 @@ void BM_UndrawnHeadlessFrameOfTheSameScene(benchmark::State& state) {
   std::uint64_t sdl = 0;
   for (auto _ : state) {
     bench::AllocationScope scope;
-    const std::uint64_t sdlBefore = g_sdlAllocations;
+    const std::int64_t sdlBefore = bench::SdlAllocationCount();
     scene.engine.Frame(1.0 / 60.0);
     ours += scope.Count();
-    sdl += g_sdlAllocations - sdlBefore;
+    sdl += static_cast<std::uint64_t>(bench::SdlAllocationCount() - sdlBefore);
   }
   Report(state, ours, sdl);
 }

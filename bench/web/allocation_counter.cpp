@@ -1,10 +1,14 @@
 // Linked into the benchmark build of the page only: counts every allocation the game makes
-// (C++'s and SDL's), so the page's script can tell what a frame allocates.
+// (C++'s and SDL's), so the page's script can tell what a frame allocates, and says what the
+// frame was (a run in play, a stopped run, which run), so it can tell steady play apart.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <new>
+
+#include "platform/time/clock.h"
+#include "run/game_manager.h"
 
 namespace {
 // The game's own (C++) allocations and SDL's, apart: the desktop's benchmarks count them so.
@@ -54,3 +58,16 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return allocations; }
 /// SDL's allocations so far; none counted when SDL would not take the counting functions.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_sdl_allocations() { return kSdlCounted ? sdlAllocations : 0; }
+
+/// What the last frame was: 0 no run (another scene), 1 a run in play, 2 a run stopped (the
+/// revive offer, the game-over panel, the pause menu: play stands still at time scale 0).
+extern "C" EMSCRIPTEN_KEEPALIVE int plumora_play_state() {
+  const plumora::GameManager* manager = plumora::GameManager::instance.Get();
+  if (manager == nullptr) return 0;
+  return manager->gameOver || manager->gamePaused || plumora::Time::TimeScale() == 0 ? 2 : 1;
+}
+/// A number that changes when a new run's scene is loaded (the run's manager's handle).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_run_id() {
+  const plumora::GameManager* manager = plumora::GameManager::instance.Get();
+  return manager == nullptr ? 0 : (manager->HandleGeneration() << 12) ^ manager->HandleIndex();
+}

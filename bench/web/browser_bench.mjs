@@ -48,38 +48,58 @@ try {
     await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
     await page.goto(`${server.base}bench.html${query}`);
     await firstFrameMs(page);
-    // Per frame, so the frames that start a new run (a scene load after each game over) show
-    // apart from the steady ones.
+    // Per frame, with what the frame was, so the frames of scene changes (a game-over panel,
+    // a new run's scene) show apart from the steady ones.
     const perFrame = await page.evaluate((warmFrames, countFrames) => new Promise((resolve) => {
       let n = 0, last = [0, 0];
-      const counts = [];
+      const frames = [];
       const step = () => {
         const now = [Module._plumora_allocations(), Module._plumora_sdl_allocations()];
-        if (n > warmFrames) counts.push([now[0] - last[0], now[1] - last[1]]);
+        if (n > warmFrames) {
+          frames.push({ game: now[0] - last[0], sdl: now[1] - last[1], state: Module._plumora_play_state(),
+                        run: Module._plumora_run_id() });
+        }
         last = now;
-        if (++n > warmFrames + countFrames) return resolve(counts);
+        if (++n > warmFrames + countFrames) return resolve(frames);
         requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
     }), warm, frames);
-    const game = perFrame.map((c) => c[0]), sdl = perFrame.map((c) => c[1]);
     const sum = (list) => list.reduce((a, b) => a + b, 0);
-    console.log(`allocations per frame, ${what}, ${frames} frames after ${warm}: game ${(sum(game) / frames).toFixed(3)} ` +
-                `(median ${median(game)}, frames with none ${game.filter((c) => c === 0).length}), ` +
-                `SDL ${(sum(sdl) / frames).toFixed(3)} (median ${median(sdl)})`);
-    // Where the game allocated: runs of frames in a row, as [first frame, frames, allocations].
+    const describe = (list) => {
+      const game = list.map((f) => f.game), sdl = list.map((f) => f.sdl);
+      return `${list.length} frames: game ${sum(game)} (${(sum(game) / Math.max(1, list.length)).toFixed(3)} a frame, ` +
+             `frames with none ${game.filter((c) => c === 0).length}), SDL ${sum(sdl)} ` +
+             `(${(sum(sdl) / Math.max(1, list.length)).toFixed(3)} a frame, median ${list.length ? median(sdl) : 0})`;
+    };
+    console.log(`allocations per frame, ${what}, ${frames} frames after ${warm}: ${describe(perFrame)}`);
+    // A new run's scene: the frame it loads in and the next `settle` frames (its first pictures
+    // drawn); a stopped run: the revive offer and the game-over panel; the rest is steady play.
+    const settle = 60;
+    let runStart = -Infinity;
+    const kinds = { 'steady play': [], 'stopped run (revive offer, game-over panel)': [], [`new run's scene (load and ${settle} frames)`]: [] };
+    const names = Object.keys(kinds);
+    perFrame.forEach((f, i) => {
+      if (i > 0 && f.run !== perFrame[i - 1].run) runStart = i - 1;  // counted after the frame that loaded it
+      if (f.state === 2) kinds[names[1]].push(f);
+      else if (i - runStart <= settle + 1) kinds[names[2]].push(f);
+      else kinds[names[0]].push(f);
+    });
+    for (const name of names) if (kinds[name].length) console.log(`  ${name}: ${describe(kinds[name])}`);
+    // Where the game and SDL allocated: runs of frames in a row, as [first frame, frames, game, SDL].
     const bursts = [];
-    game.forEach((count, i) => {
-      if (count === 0) return;
+    perFrame.forEach((f, i) => {
+      if (f.game + f.sdl === 0) return;
       const last = bursts[bursts.length - 1];
       if (last && last[0] + last[1] >= i - 2) {
         last[1] = i - last[0] + 1;
-        last[2] += count;
+        last[2] += f.game;
+        last[3] += f.sdl;
       } else {
-        bursts.push([i, 1, count]);
+        bursts.push([i, 1, f.game, f.sdl]);
       }
     });
-    console.log(`  the game's allocating stretches [frame, frames, allocations]: ${JSON.stringify(bursts.slice(0, 12))}`);
+    console.log(`  allocating stretches [frame, frames, game, SDL]: ${JSON.stringify(bursts.slice(0, 16))}`);
     await page.close();
   }
 } finally {

@@ -1,3 +1,8 @@
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
 #include "platform/render/text.h"
 #include "platform/render/texture_cache.h"
 #include "render_fixture.h"
@@ -88,6 +93,55 @@ TEST_F(TextTest, AnEmptyStringIsNothing) {
   list.Reset(10, 10);
   list.AddText({.text = &text, .corners = PlaceQuad({5, 5}, {4, 4})});
   EXPECT_TRUE(list.OverlayItems().empty());
+}
+
+}  // namespace
+}  // namespace plumora::test
+
+namespace plumora::test {
+namespace {
+
+// Coverage of `surface` at (x, y).
+int AlphaAt(const SDL_Surface* surface, int x, int y) {
+  return static_cast<int>(static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] >> 24);
+}
+
+// A single line is drawn from the font's glyphs only where that draws what SDL_ttf draws for
+// the whole line (here the desktop's SDL_ttf may shape with HarfBuzz and keep to whole lines):
+// either way, every pixel of the line is SDL_ttf's.
+TEST(TextGlyphs, ASingleLineLooksExactlyAsSdlTtfDrawsTheWholeLine) {
+  ASSERT_EQ(TTF_Init(), 0);
+  struct Case {
+    const char* text;
+    int size;
+    FontWeight weight;
+  };
+  const Case cases[] = {{"0", 96, FontWeight::Bold},         {"1234567890", 96, FontWeight::Bold},
+                        {"47", 58, FontWeight::Bold},        {"X12", 40, FontWeight::Bold},
+                        {"1,250", 36, FontWeight::Regular},  {"12 flaps", 30, FontWeight::Regular},
+                        {"Best: 88", 44, FontWeight::Regular}, {"Wavy AVA Tory", 44, FontWeight::Bold}};
+  for (const Case& c : cases) {
+    const std::string file = std::string(PLUMORA_FONT_DIR) +
+                             (c.weight == FontWeight::Bold ? "/Comfortaa-Bold.ttf" : "/Comfortaa-Regular.ttf");
+    TTF_Font* font = TTF_OpenFont(file.c_str(), c.size);
+    ASSERT_NE(font, nullptr) << file;
+    SDL_Surface* whole = TTF_RenderUTF8_Blended(font, c.text, SDL_Color{255, 255, 255, 255});
+    CachedText glyphs;
+    glyphs.Set(c.text, {.weight = c.weight, .size = c.size});
+    EXPECT_EQ(glyphs.Size(), (Vec2{static_cast<float>(whole->w), static_cast<float>(whole->h)})) << c.text;
+    int differing = 0, inked = 0;
+    for (int y = 0; y < std::min(whole->h, static_cast<int>(glyphs.Size().y)); ++y) {
+      for (int x = 0; x < std::min(whole->w, static_cast<int>(glyphs.Size().x)); ++x) {
+        const int a = AlphaAt(glyphs.Surface(), x, y), b = AlphaAt(whole, x, y);
+        inked += b > 0;
+        differing += a != b;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.text << ": " << differing << " of " << inked << " inked pixels differ";
+    SDL_FreeSurface(whole);
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
 }
 
 }  // namespace

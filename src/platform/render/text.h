@@ -30,7 +30,9 @@ struct TextStyle {
 
 /// A string rasterised once and kept: it is rendered again only when its string or style
 /// changes, and only when it is next measured or drawn. In the steady state (the same text
-/// every frame) setting and drawing it allocates nothing. Submit it with `DrawList::AddText`.
+/// every frame) setting and drawing it allocates nothing; a single line is drawn from the
+/// font's cached glyphs into the surface it had, so a new string (the next score) allocates
+/// nothing either once its glyphs have been seen. Submit it with `DrawList::AddText`.
 /// @warning Keep the object alive until the frame that drew it has ended.
 class CachedText {
  public:
@@ -55,7 +57,8 @@ class CachedText {
   std::uint64_t Id() const { return id_; }
   /// Changes whenever the raster changes.
   std::uint64_t Version() const;
-  /// The white raster (nullptr for an empty string or a font that failed to load).
+  /// The white raster, the text in its top-left `Size()` pixels and clear beyond (nullptr for
+  /// an empty string or a font that failed to load).
   SDL_Surface* Surface() const;
 
  private:
@@ -64,7 +67,8 @@ class CachedText {
   std::uint64_t id_;
   std::string text_;
   TextStyle style_{};
-  mutable SDL_Surface* surface_ = nullptr;
+  mutable SDL_Surface* surface_ = nullptr;  // kept while the text is empty, for its next string
+  mutable Vec2 size_{};
   mutable std::uint64_t version_ = 0;
   mutable bool dirty_ = false;
   mutable int renderCount_ = 0;

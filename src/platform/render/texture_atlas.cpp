@@ -138,6 +138,16 @@ std::optional<TexturePart> TextureAtlas::Move(const TexturePart& part, std::int6
   return moved;
 }
 
+bool TextureAtlas::Update(const TexturePart& part, SDL_Surface* raster) {
+  // In the page's own format and without row padding, the upload needs no copy of its own.
+  if (raster == nullptr || !Holds(part) || raster->w != part.w || raster->h != part.h ||
+      raster->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  const SDL_Rect at{part.x, part.y, part.w, part.h};
+  return SDL_UpdateTexture(part.texture, &at, raster->pixels, raster->pitch) == 0;
+}
+
 bool TextureAtlas::Holds(const TexturePart& part) const {
   if (part.page < 0) return part.texture != nullptr;
   const auto page = static_cast<std::size_t>(part.page);

@@ -46,6 +46,9 @@ class TextureAtlas {
   /// `part` copied onto the current page when it lies on another; nullopt when it is there
   /// already, or cannot be moved (the renderer draws into no textures, no room).
   std::optional<TexturePart> Move(const TexturePart& part, std::int64_t frame);
+  /// Uploads `raster` over the picture at `part`, which it must match in size; false when it
+  /// does not or the part is gone. A text that changes keeps its place so.
+  bool Update(const TexturePart& part, SDL_Surface* raster);
   /// The part is still where it was placed.
   bool Holds(const TexturePart& part) const;
   /// Notes that the part's page is drawn from in `frame`.

@@ -200,16 +200,28 @@ TexturePart TextureCache::ForText(const CachedText& text) {
   Entry& entry = entries_[kTextKey | text.Id()];
   entry.lastUsed = frame_;
   const std::uint64_t version = text.Version();
-  if (entry.version == version && Holds(entry)) return Use(entry);
-  if (entry.version == version && text.Surface() == nullptr) return {};
-  Release(entry);
+  SDL_Surface* raster = text.Surface();
+  // The text lies in the top-left of its raster, which may be wider.
+  const auto textPart = [&text](TexturePart part) {
+    part.w = static_cast<int>(text.Size().x);
+    part.h = static_cast<int>(text.Size().y);
+    return part;
+  };
+  if (entry.version == version && Holds(entry)) return textPart(Use(entry));
+  if (entry.version == version && raster == nullptr) return {};
   entry.version = version;
-  if (text.Surface() != nullptr) {
-    entry.part = Store(text.Surface());
-    atlas_.Touch(entry.part, frame_);
-  }
   ++textUploads_;
-  return entry.part;
+  if (raster == nullptr) {
+    Release(entry);
+    return {};
+  }
+  // A new string in a raster of the same size goes where the old one was.
+  if (!Holds(entry) || !atlas_.Update(entry.part, raster)) {
+    Release(entry);
+    entry.part = Store(raster);
+  }
+  atlas_.Touch(entry.part, frame_);
+  return entry.part.texture != nullptr ? textPart(entry.part) : TexturePart{};
 }
 
 void TextureCache::BeginFrame(std::int64_t engineFrame) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/sorted_map.h"
 #include "platform/render/texture_atlas.h"
 
 struct SDL_Renderer;
@@ -87,7 +87,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   bool exactSizes_;
   TextureAtlas atlas_;
-  std::unordered_map<std::uint64_t, Entry> entries_;
+  SortedMap<std::uint64_t, Entry> entries_;  // a new picture takes a slot, not a node
   struct Waiting {
     std::uint64_t key;
     std::int64_t since;  // the drawn frame that first asked for it
