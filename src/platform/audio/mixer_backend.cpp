@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/loop_player.h"
@@ -22,6 +23,10 @@ constexpr int kDeviceBufferFrames = 1024;
 // Frames a loop is synthesised in at a time, inside the mixer's callback.
 constexpr int kLoopPiece = 1024;
 constexpr int kFrameBytes = AudioClip::kChannels * sizeof(std::int16_t);
+// Without a worker, a frame makes music for about this long, in pieces of this many frames:
+// a sliver of a 60 Hz frame, and every loop ready a second or two after the start.
+constexpr double kMakeBudgetSeconds = 0.004;
+constexpr int kMakePiece = 2048;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(Clamp(volume, 0, 1) * MIX_MAX_VOLUME)); }
 
@@ -93,7 +98,10 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
   try {
     backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
   } catch (const std::system_error&) {
-    // No threads here (a browser build): each clip is made when it is first played.
+    // No threads here (a browser build): the music loops are made over the frames (Update).
+    for (const AudioClip* clip : AudioClips::All()) {
+      if (clip->IsStreamed()) backend->loopsAhead_.push_back(clip);
+    }
   }
   return backend;
 }
@@ -226,11 +234,10 @@ MixerBackend::Loop* MixerBackend::FreeLoopFor(const AudioClip& clip) {
 }
 
 void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume) {
-  // The score and its start are made here unless the worker has made them already, and a
-  // player for a loop the slot has not held is made before taking the lock: the mixer's
-  // callback never waits for either.
+  // The score is cheap and made here; its start is not waited for (see Update). A player
+  // for a loop the slot has not held is made before taking the lock: the mixer's callback
+  // never waits for it.
   const synth::Score& score = clip.LoopScore();
-  const synth::LoopStart& start = clip.LoopStartState();
   bool ready = false;
   {
     std::lock_guard hold(loopLock_);
@@ -238,7 +245,7 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
     ready = slot != nullptr && slot->clip == &clip;
   }
   std::unique_ptr<synth::LoopPlayer> fresh;
-  if (!ready) fresh = std::make_unique<synth::LoopPlayer>(score, start);
+  if (!ready) fresh = std::make_unique<synth::LoopPlayer>(score);
   std::lock_guard hold(loopLock_);
   Loop* slot = FreeLoopFor(clip);
   if (slot == nullptr) {
@@ -246,13 +253,13 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
                  "\" stays silent");
     return;
   }
-  if (slot->clip == &clip) {
-    slot->player->Restart();
-  } else {
-    if (fresh == nullptr) fresh = std::make_unique<synth::LoopPlayer>(score, start);
+  if (slot->clip != &clip) {
+    if (fresh == nullptr) fresh = std::make_unique<synth::LoopPlayer>(score);
     std::swap(slot->player, fresh);
     slot->clip = &clip;
   }
+  slot->waiting = !clip.IsMade();
+  if (!slot->waiting) slot->player->Restart(clip.LoopStartState());
   slot->source = source;
   slot->volume = MixVolume(volume);
   slot->paused = false;
@@ -260,11 +267,38 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
   if (slot->convert != nullptr) SDL_AudioStreamClear(slot->convert);
 }
 
+const AudioClip* MixerBackend::NextLoopToMake() {
+  {
+    std::lock_guard hold(loopLock_);
+    for (const Loop& loop : loops_) {
+      if (loop.source != 0 && loop.waiting && !loop.clip->IsMade()) return loop.clip;
+    }
+  }
+  while (!loopsAhead_.empty() && loopsAhead_.front()->IsMade()) loopsAhead_.erase(loopsAhead_.begin());
+  return loopsAhead_.empty() ? nullptr : loopsAhead_.front();
+}
+
+void MixerBackend::Update() {
+  if (worker_.joinable() || std::exchange(firstFrame_, false)) return;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 until = SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
+  while (const AudioClip* clip = NextLoopToMake()) {
+    clip->MakeSome(kMakePiece);
+    if (SDL_GetPerformanceCounter() >= until) break;
+  }
+}
+
 void MixerBackend::MixLoops(void* self, unsigned char* out, int bytes) {
   auto* backend = static_cast<MixerBackend*>(self);
   std::lock_guard hold(backend->loopLock_);
   for (Loop& loop : backend->loops_) {
-    if (loop.source != 0 && !loop.paused) backend->MixLoop(loop, out, bytes);
+    if (loop.source == 0 || loop.paused) continue;
+    if (loop.waiting) {
+      if (!loop.clip->IsMade()) continue;
+      loop.player->Restart(loop.clip->LoopStartState());  // made now: it begins
+      loop.waiting = false;
+    }
+    backend->MixLoop(loop, out, bytes);
   }
 }
 

@@ -24,7 +24,9 @@ class LoopPlayer;
 /// callback, and mixed under the channels as a channel of their own would be. Effects are
 /// handed to the mixer as they are, at the device's format (a device that wants another
 /// gets a converted copy); a worker makes the clips ahead of their first use where the
-/// system can run one, and without it each clip is made when first played.
+/// system can run one, and without it each effect is made when first played and the music
+/// loops' starts a slice a frame. The game never waits for a music loop's start: a loop
+/// started before its start is made stays silent until it is, then begins at its start.
 class MixerBackend : public AudioBackend {
  public:
   /// Channels kept for sources: the music, the ship's engine and room to spare.
@@ -47,6 +49,9 @@ class MixerBackend : public AudioBackend {
   void StopSource(std::uint32_t source) override;
   /// The device's vibrator or a controller's rumble; without one, the request is dropped.
   void Vibrate() override;
+  /// Without a worker: a slice of the music loops' starts, the one waiting to play first
+  /// (from the second frame on, so the first is not held up).
+  void Update() override;
 
  private:
   // A music loop on a source.
@@ -56,6 +61,7 @@ class MixerBackend : public AudioBackend {
     std::unique_ptr<synth::LoopPlayer> player;  // kept for the next start of the same clip
     int volume = 0;                             // the mixer's scale, 0 to 128
     bool paused = false;
+    bool waiting = false;              // the clip's start is still being made: silent till then
     int framesLeft = -1;               // a loop played once; -1: round and round
     _SDL_AudioStream* convert = nullptr;  // to the device's format when it differs
   };
@@ -70,6 +76,8 @@ class MixerBackend : public AudioBackend {
   /// A free slot for `clip`, the one that played it last if free (call with `loopLock_` held).
   Loop* FreeLoopFor(const AudioClip& clip);
   void StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume);
+  /// The music loop whose start to make next without a worker, or nullptr.
+  const AudioClip* NextLoopToMake();
   /// Ends whatever `source` plays, on a channel or as a loop.
   void Silence(std::uint32_t source);
 
@@ -84,6 +92,8 @@ class MixerBackend : public AudioBackend {
   int deviceChannels_ = 0;
   unsigned short deviceFormat_ = 0;
   std::thread worker_;
+  std::vector<const AudioClip*> loopsAhead_;  // without a worker: the loops to make, in turn
+  bool firstFrame_ = true;
   std::atomic<bool> stopWorker_{false};
   DeviceVibrator vibrator_;
   bool toldNoVibrator_ = false;
