@@ -68,57 +68,72 @@ void MakeAhead(std::vector<const AudioClip*> clips, const std::atomic<bool>& sto
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
+  std::unique_ptr<MixerBackend> backend(new MixerBackend());
+  try {
+    backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
+  } catch (const std::system_error&) {
+    // No threads here (a browser build): the music loops are made over the frames (Update),
+    // and the device opens after the first frame. A page plays no sound before the player's
+    // first gesture anyway, and opening its sound (the browser's audio context) takes a while.
+    for (const AudioClip* clip : AudioClips::All()) {
+      if (clip->IsStreamed()) backend->loopsAhead_.push_back(clip);
+    }
+    return backend;
+  }
+  if (!backend->OpenDevice()) return nullptr;
+  return backend;
+}
+
+bool MixerBackend::OpenDevice() {
+  if (open_ || failed_) return open_;
+  failed_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
-    return nullptr;
+    return false;
   }
   if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kDeviceBufferFrames) != 0) {
     Log::Error(std::string("audio: cannot open the audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
+  failed_ = false;
+  open_ = true;
   Mix_AllocateChannels(kSourceChannels + kOneShotChannels);
   Mix_ReserveChannels(kSourceChannels);
   Mix_GroupChannels(kSourceChannels, kSourceChannels + kOneShotChannels - 1, kOneShotGroup);
-  std::unique_ptr<MixerBackend> backend(new MixerBackend());
-  Mix_QuerySpec(&backend->deviceFrequency_, &backend->deviceFormat_, &backend->deviceChannels_);
-  backend->deviceTakesClips_ = backend->deviceFrequency_ == AudioClip::kSampleRate &&
-                               backend->deviceFormat_ == AUDIO_S16SYS && backend->deviceChannels_ == AudioClip::kChannels;
-  if (!backend->deviceTakesClips_) {
-    Log::Info("audio: the device plays " + std::to_string(backend->deviceFrequency_) + " Hz, " +
-              std::to_string(backend->deviceChannels_) + " channels; every clip is converted for it");
-    for (Loop& loop : backend->loops_) {
-      loop.convert = SDL_NewAudioStream(AUDIO_S16SYS, AudioClip::kChannels, AudioClip::kSampleRate,
-                                        backend->deviceFormat_, static_cast<Uint8>(backend->deviceChannels_),
-                                        backend->deviceFrequency_);
+  Mix_QuerySpec(&deviceFrequency_, &deviceFormat_, &deviceChannels_);
+  deviceTakesClips_ =
+      deviceFrequency_ == AudioClip::kSampleRate && deviceFormat_ == AUDIO_S16SYS && deviceChannels_ == AudioClip::kChannels;
+  if (!deviceTakesClips_) {
+    Log::Info("audio: the device plays " + std::to_string(deviceFrequency_) + " Hz, " +
+              std::to_string(deviceChannels_) + " channels; every clip is converted for it");
+    for (Loop& loop : loops_) {
+      loop.convert = SDL_NewAudioStream(AUDIO_S16SYS, AudioClip::kChannels, AudioClip::kSampleRate, deviceFormat_,
+                                        static_cast<Uint8>(deviceChannels_), deviceFrequency_);
     }
   }
-  backend->rendered_.resize(static_cast<std::size_t>(kLoopPiece * AudioClip::kChannels));
-  Mix_HookMusic(MixLoops, backend.get());
-  try {
-    backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
-  } catch (const std::system_error&) {
-    // No threads here (a browser build): the music loops are made over the frames (Update).
-    for (const AudioClip* clip : AudioClips::All()) {
-      if (clip->IsStreamed()) backend->loopsAhead_.push_back(clip);
-    }
-  }
-  return backend;
+  rendered_.resize(static_cast<std::size_t>(kLoopPiece * AudioClip::kChannels));
+  Mix_HookMusic(MixLoops, this);
+  return true;
 }
 
 MixerBackend::~MixerBackend() {
   stopWorker_.store(true);
   if (worker_.joinable()) worker_.join();
-  Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's callback to be done with the loops
-  Mix_HaltChannel(-1);
-  for (Mix_Chunk* chunk : chunks_) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);  // the samples stay with their clip
+  if (open_) {
+    Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's callback to be done with the loops
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_) {
+      if (chunk != nullptr) Mix_FreeChunk(chunk);  // the samples stay with their clip
+    }
   }
   for (Loop& loop : loops_) {
     if (loop.convert != nullptr) SDL_FreeAudioStream(loop.convert);
   }
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 // ---- effects on channels --------------------------------------------------------------------
@@ -150,6 +165,7 @@ void MixerBackend::PlayOneShot(const AudioClip& clip, Vec3 /*position*/, float v
     Log::Warning("audio: \"" + clip.Name() + "\" is a music loop; it plays on a source, not as a one-shot");
     return;
   }
+  if (!OpenDevice()) return;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (chunk == nullptr) return;
   int channel = Mix_GroupAvailable(kOneShotGroup);
@@ -168,6 +184,7 @@ void MixerBackend::StartSource(std::uint32_t source, const AudioClip& clip, bool
     StartLoop(source, clip, loop, volume);
     return;
   }
+  if (!OpenDevice()) return;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (chunk == nullptr) return;
   const int channel = ChannelOf(0);
@@ -280,6 +297,7 @@ const AudioClip* MixerBackend::NextLoopToMake() {
 
 void MixerBackend::Update() {
   if (worker_.joinable() || std::exchange(firstFrame_, false)) return;
+  OpenDevice();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 until = SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
   while (const AudioClip* clip = NextLoopToMake()) {

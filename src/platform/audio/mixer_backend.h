@@ -36,7 +36,9 @@ class MixerBackend : public AudioBackend {
   /// Music loops playing at once (each on a source of its own).
   static constexpr int kLoops = 2;
 
-  /// Opens the default audio device; nullptr after one log line when there is none.
+  /// Opens the default audio device; nullptr after one log line when there is none. Where
+  /// no worker can run (a page), the device opens after the first frame, or at the first
+  /// effect played before that; a device that cannot open then leaves the game silent.
   static std::unique_ptr<MixerBackend> Open();
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
@@ -49,8 +51,8 @@ class MixerBackend : public AudioBackend {
   void StopSource(std::uint32_t source) override;
   /// The device's vibrator or a controller's rumble; without one, the request is dropped.
   void Vibrate() override;
-  /// Without a worker: a slice of the music loops' starts, the one waiting to play first
-  /// (from the second frame on, so the first is not held up).
+  /// Without a worker, from the second frame on (so the first is not held up): opens the
+  /// device, then makes a slice of the music loops' starts, the one waiting to play first.
   void Update() override;
 
  private:
@@ -67,6 +69,8 @@ class MixerBackend : public AudioBackend {
   };
 
   MixerBackend() = default;
+  /// Opens the device unless it is open or failed to open; whether it is open.
+  bool OpenDevice();
   static void MixLoops(void* self, unsigned char* out, int bytes);
   void MixLoop(Loop& loop, unsigned char* out, int bytes);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
@@ -94,6 +98,8 @@ class MixerBackend : public AudioBackend {
   std::thread worker_;
   std::vector<const AudioClip*> loopsAhead_;  // without a worker: the loops to make, in turn
   bool firstFrame_ = true;
+  bool open_ = false;    // the device is open
+  bool failed_ = false;  // the device could not be opened (said once)
   std::atomic<bool> stopWorker_{false};
   DeviceVibrator vibrator_;
   bool toldNoVibrator_ = false;

@@ -110,8 +110,6 @@ std::unique_ptr<BandedRaster> BandedRaster::Start(const Sprite& sprite, int w, i
   const int rasterH = static_cast<int>(std::ceil(picture.y * scale));
   // Another shape is resampled after rasterising: whole, then.
   if (rasterW - w < 0 || rasterW - w > 1 || rasterH - h < 0 || rasterH - h > 1) return nullptr;
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (whole == nullptr) return nullptr;
   std::unique_ptr<BandedRaster> raster(new BandedRaster());
   raster->sprite_ = &sprite;
   raster->body_ = sprite.Svg().substr(tag->end);
@@ -120,16 +118,24 @@ std::unique_ptr<BandedRaster> BandedRaster::Start(const Sprite& sprite, int w, i
   raster->width_ = picture.x;
   raster->scale_ = scale;
   raster->rasterWidth_ = rasterW;
+  raster->w_ = w;
+  raster->h_ = h;
   raster->rows_ = std::clamp(bandPixels / w, 8, h);
-  raster->whole_ = whole;
   return raster;
 }
 
 BandedRaster::~BandedRaster() { SDL_FreeSurface(whole_); }
 
 bool BandedRaster::Step() {
-  if (failed_ || next_ >= whole_->h) return true;
-  const int rows = std::min(rows_, whole_->h - next_);
+  if (failed_ || next_ >= h_) return true;
+  // Made with the first band, not at the start: the frame that starts a large picture is
+  // often a screen's first, and clearing megabytes is a good part of a raster's time.
+  if (whole_ == nullptr) whole_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (whole_ == nullptr) {
+    failed_ = true;
+    return true;
+  }
+  const int rows = std::min(rows_, h_ - next_);
   // The band's rows in picture units: the same outlines, looked at through a viewBox that
   // begins at the band's first row.
   const float height = static_cast<float>(rows) / scale_;
@@ -162,7 +168,7 @@ bool BandedRaster::Step() {
   failed_ = SDL_BlitSurface(band, &from, whole_, &to) != 0;
   SDL_FreeSurface(band);
   next_ += rows;
-  return failed_ || next_ >= whole_->h;
+  return failed_ || next_ >= h_;
 }
 
 SDL_Surface* BandedRaster::Take() {

@@ -37,6 +37,7 @@ class BandedRaster {
   std::string body_;     // the SVG after its outer tag
   float minX_ = 0, minY_ = 0, width_ = 0;
   float scale_ = 1;      // raster pixels per picture unit
+  int w_ = 0, h_ = 0;
   int rasterWidth_ = 0;  // what the rasteriser makes across, a pixel over `w` at most
   int rows_ = 0;         // rows per band
   int next_ = 0;         // the next band's first row
