@@ -25,7 +25,8 @@ std::string SkySvg(const std::string& outerTag) {
          R"svg(<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="-50" x2="0" y2="350">)svg"
          R"svg(<stop offset="0" stop-color="#12143A"/><stop offset="1" stop-color="#2E2568"/></linearGradient>)svg"
          R"svg(<radialGradient id="r" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="90">)svg"
-         R"svg(<stop offset="0" stop-color="#6A3FB5" stop-opacity="0.4"/><stop offset="1" stop-color="#6A3FB5" stop-opacity="0"/>)svg"
+         R"svg(<stop offset="0" stop-color="#6A3FB5" stop-opacity="0.4"/>)svg"
+         R"svg(<stop offset="1" stop-color="#6A3FB5" stop-opacity="0"/>)svg"
          R"svg(</radialGradient></defs><rect x="-20" y="-50" width="480" height="400" fill="url(#g)"/>)svg"
          R"svg(<g transform="translate(150 120) scale(1 0.6)"><circle r="90" fill="url(#r)"/></g>)svg"
          R"svg(<circle cx="33.3" cy="71.7" r="1.6" fill="#FFF6D8" opacity="0.6"/>)svg"
@@ -38,10 +39,13 @@ const std::string kSkyTag =
 // As the texture cache rasterises a picture whole: at least w x h in the picture's shape,
 // a pixel over cut off.
 SDL_Surface* Whole(const Sprite& sprite, int w, int h) {
-  const float scale = std::max(static_cast<float>(w) / sprite.PixelSize().x, static_cast<float>(h) / sprite.PixelSize().y);
+  const Vec2 picture = sprite.PixelSize();
+  const float scale = std::max(static_cast<float>(w) / picture.x, static_cast<float>(h) / picture.y);
   SDL_RWops* source = SDL_RWFromConstMem(sprite.Svg().data(), static_cast<int>(sprite.Svg().size()));
-  return IMG_LoadSizedSVG_RW(source, std::max(w, static_cast<int>(std::ceil(sprite.PixelSize().x * scale))),
-                             std::max(h, static_cast<int>(std::ceil(sprite.PixelSize().y * scale))));
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(source, std::max(w, static_cast<int>(std::ceil(picture.x * scale))),
+                                           std::max(h, static_cast<int>(std::ceil(picture.y * scale))));
+  SDL_RWclose(source);
+  return whole;
 }
 
 // The bands put together are the whole raster but for the smoothed edges of long thin

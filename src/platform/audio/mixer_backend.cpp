@@ -102,8 +102,8 @@ bool MixerBackend::OpenDevice() {
   Mix_ReserveChannels(kSourceChannels);
   Mix_GroupChannels(kSourceChannels, kSourceChannels + kOneShotChannels - 1, kOneShotGroup);
   Mix_QuerySpec(&deviceFrequency_, &deviceFormat_, &deviceChannels_);
-  deviceTakesClips_ =
-      deviceFrequency_ == AudioClip::kSampleRate && deviceFormat_ == AUDIO_S16SYS && deviceChannels_ == AudioClip::kChannels;
+  deviceTakesClips_ = deviceFrequency_ == AudioClip::kSampleRate && deviceFormat_ == AUDIO_S16SYS &&
+                      deviceChannels_ == AudioClip::kChannels;
   if (!deviceTakesClips_) {
     Log::Info("audio: the device plays " + std::to_string(deviceFrequency_) + " Hz, " +
               std::to_string(deviceChannels_) + " channels; every clip is converted for it");
@@ -299,7 +299,8 @@ void MixerBackend::Update() {
   if (worker_.joinable() || std::exchange(firstFrame_, false)) return;
   OpenDevice();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 until = SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
+  const Uint64 until =
+      SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
   while (const AudioClip* clip = NextLoopToMake()) {
     clip->MakeSome(kMakePiece);
     if (SDL_GetPerformanceCounter() >= until) break;
