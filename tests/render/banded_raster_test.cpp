@@ -108,8 +108,9 @@ TEST(BandedRaster, APictureItCannotCutIsLeftWhole) {
   EXPECT_NE(BandedRaster::Start(*sky, 331, 276, 4800), nullptr) << "a pixel over (332) is cut off";
 }
 
-// A screen's first sight of a large picture goes on drawing frames while it is made in
-// bands, then draws it; a frame kept as a picture (a screenshot) draws it at once.
+// With banding on (a page), a screen's first sight of a large picture goes on drawing
+// frames while it is made in bands, then draws it; a frame kept as a picture (a
+// screenshot) draws it at once, and without banding (the desktop) every frame does.
 TEST(LargePictureFrames, AreDrawnWithoutItUntilItsBandsAreDone) {
   Engine engine;
   Renderer& renderer = engine.AddModule<Renderer>(OffscreenTarget::Create(900, 1600, /*everyFrame=*/true));
@@ -122,6 +123,7 @@ TEST(LargePictureFrames, AreDrawnWithoutItUntilItsBandsAreDone) {
   GameObject* o = engine.CreateObject("sky");
   o->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = sky});
   const TextureCache& textures = renderer.Textures();
+  renderer.BandLargePictures(true);
 
   engine.Frame(1.0 / 60);
   EXPECT_EQ(textures.SpriteRasterCount(), 0);
@@ -143,6 +145,13 @@ TEST(LargePictureFrames, AreDrawnWithoutItUntilItsBandsAreDone) {
   renderer.RequestPicture();
   engine.Frame(1.0 / 60);
   EXPECT_EQ(textures.SpriteRasterCount(), 2);
+  EXPECT_EQ(textures.BandsUnderWay(), 0u);
+
+  renderer.BandLargePictures(false);
+  o->AddComponent<SpriteRenderer>(
+      SpriteRendererDef{.sprite = Sprite::FromSvg("test/bands/whole", SkySvg(kSkyTag), {.pixelsPerUnit = 40})});
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(textures.SpriteRasterCount(), 3);
   EXPECT_EQ(textures.BandsUnderWay(), 0u);
 }
 

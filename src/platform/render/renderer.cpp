@@ -163,6 +163,8 @@ void Renderer::WarmSlice() {
   }
 }
 
+void Renderer::BandLargePictures(bool on) { textures_->SetBanding(on); }
+
 void Renderer::DrawPicture() {
   PLUMORA_ASSERT(!Engine::HasCurrent() || !Engine::Current().InFrame(),
                  "DrawPicture draws between frames; inside one, use RequestPicture.");

@@ -134,7 +134,7 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
   if (Holds(entry)) return Use(entry);
   if (entry.version != 0 && entry.part.texture == nullptr) return {};  // failed before: not every frame again
   const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
-  if (!picture_ && firstSight && w * h >= kBandedPixels) {
+  if (banding_ && !picture_ && firstSight && w * h >= kBandedPixels) {
     const bool underWay = std::any_of(bands_.begin(), bands_.end(), [key](const Banding& b) { return b.key == key; });
     if (underWay) return {};
     if (std::unique_ptr<BandedRaster> bands = BandedRaster::Start(sprite, w, h, kBandPixels)) {

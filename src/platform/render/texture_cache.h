@@ -30,9 +30,9 @@ class CachedText;
 /// that grows or shrinks smoothly is rasterised a handful of times and the renderer scales
 /// the rest of the way; they are all a renderer that scales well gets.
 ///
-/// A large picture never rasterised before (a sky, at a screen's first sight of it) is
-/// rasterised a band at a time over the next frames (StepBands) and drawn once whole,
-/// unless the frame is kept as a picture.
+/// With banding on, a large picture never rasterised before (a sky, at a screen's first
+/// sight of it) is rasterised a band at a time over the next frames (StepBands) and drawn
+/// once whole, unless the frame is kept as a picture.
 class TextureCache {
  public:
   /// `pageSide`: the atlas pages' side (a power of two).
@@ -52,6 +52,8 @@ class TextureCache {
   /// Marks the start of a drawn frame, `engineFrame` of the engine's; `picture`: the frame
   /// is kept as a picture, so it draws everything it shows.
   void BeginFrame(std::int64_t engineFrame, bool picture);
+  /// Turns the banding of large pictures on or off (off at first).
+  void SetBanding(bool on) { banding_ = on; }
   /// Rasterises the next bands of the large pictures under way, for about `budgetSeconds`
   /// (one band at least).
   void StepBands(double budgetSeconds);
@@ -116,6 +118,7 @@ class TextureCache {
   std::int64_t frame_ = 0;                 // drawn frames
   bool fresh_ = true;                      // this drawn frame follows no drawn frame
   bool picture_ = false;                   // this drawn frame is kept as a picture
+  bool banding_ = false;
   std::int64_t lastEngineFrame_ = -2;      // the engine's frame drawn last
   int spriteRasters_ = 0;
   int textUploads_ = 0;
