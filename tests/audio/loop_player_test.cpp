@@ -74,6 +74,32 @@ TEST(LoopPlayer, StartsAsItGoesOnWhenTheEchoOutlastsTheLoop) {
   EXPECT_EQ(Differing(played, first), 0);
 }
 
+// A start made a stretch at a time, as a page spreads it over its frames, is the start made
+// at once, and a player handed it after it was made plays what one made with it plays.
+TEST(LoopPlayer, AStartMadeInStretchesIsTheStartMadeAtOnce) {
+  std::vector<LoopCase> cases = Cases();
+  cases.push_back({"echo outlasting the loop", Score{.seconds = 0.2f, .echoed = {kBlip, kHiss},
+                                                     .echo = {.delaySeconds = 0.03f, .feedback = 0.6f}}});
+  for (LoopCase c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WholeLoop(c.score, &c.score.loudest);
+    const synth::LoopStart once = synth::MakeLoopStart(c.score);
+    synth::LoopStartMaker maker(c.score);
+    int stretches = 1;
+    while (!maker.Make(333)) ++stretches;
+    EXPECT_GT(stretches, 2);
+    const synth::LoopStart inStretches = maker.Take();
+    EXPECT_EQ(inStretches.lineLeft, once.lineLeft);
+    EXPECT_EQ(inStretches.lineRight, once.lineRight);
+    const int frames = 2 * synth::FramesIn(c.score.seconds);
+    synth::LoopPlayer late(c.score);
+    late.Restart(inStretches);
+    std::vector<std::int16_t> played(static_cast<std::size_t>(2 * frames));
+    late.Render(played.data(), frames);
+    EXPECT_EQ(played, test::PlayedLoop(c.score, once, frames));
+  }
+}
+
 TEST(LoopPlayer, StartsAgainFromTheSameStart) {
   Score score = Cases()[2].score;
   test::WholeLoop(score, &score.loudest);

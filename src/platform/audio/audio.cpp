@@ -41,6 +41,7 @@ void Audio::SetInterrupted(bool interrupted) {
 }
 
 void Audio::BeginFrame() {
+  backend_->Update();
   if (interrupted_) return;
   const float seconds = Engine::Current().GetClock().UnscaledDeltaTime();
   // Advance may end a source, which removes it from the list: walk from the back.

@@ -25,6 +25,9 @@ class AudioBackend {
   virtual void StopSource(std::uint32_t source) = 0;
   /// One short vibration of the device.
   virtual void Vibrate() = 0;
+  /// Called at the start of every frame on the game's thread, for work a backend spreads
+  /// over frames.
+  virtual void Update() {}
 };
 
 }  // namespace plumora

@@ -40,6 +40,22 @@ void AudioClip::Make() const {
   });
 }
 
+bool AudioClip::MakeSome(int frames) const {
+  if (IsMade()) return true;
+  if (!IsStreamed()) {
+    Make();
+    return true;
+  }
+  if (maker_ == nullptr) maker_ = std::make_unique<synth::LoopStartMaker>(LoopScore());
+  if (!maker_->Make(frames)) return false;
+  std::call_once(once_, [this] {
+    start_ = std::make_unique<synth::LoopStart>(maker_->Take());
+    made_.store(true, std::memory_order_release);
+  });
+  maker_.reset();
+  return true;
+}
+
 const std::vector<std::int16_t>& AudioClip::Samples() const {
   PLUMORA_ASSERT(!IsStreamed(), "A music loop has no samples: play it through a LoopPlayer.");
   Make();

@@ -11,6 +11,7 @@ namespace plumora {
 namespace synth {
 struct Score;
 struct LoopStart;
+class LoopStartMaker;
 }  // namespace synth
 
 /// A sound the game plays, by the name its scenes know it by. An effect is 16-bit
@@ -42,6 +43,10 @@ class AudioClip {
   bool IsMade() const { return made_.load(std::memory_order_acquire); }
   /// Makes the clip now if it is not made yet (a worker making clips ahead of their use).
   void Make() const;
+  /// Makes some more of the clip, about `frames` frames of a music loop's start (an effect
+  /// whole), for a thread that cannot wait for all of it: true once the clip is made.
+  /// @warning From one thread only, the one that draws the frames.
+  bool MakeSome(int frames) const;
 
   /// The samples, left and right in turn, made on the first call.
   /// @warning Not for a music loop (IsStreamed()).
@@ -67,6 +72,7 @@ class AudioClip {
   mutable std::vector<std::int16_t> samples_;
   mutable std::unique_ptr<synth::Score> loop_;
   mutable std::unique_ptr<synth::LoopStart> start_;
+  mutable std::unique_ptr<synth::LoopStartMaker> maker_;  // a start MakeSome has under way
 };
 
 }  // namespace plumora

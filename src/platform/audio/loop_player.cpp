@@ -72,8 +72,13 @@ void LoopPlayer::Prepare(Bus& bus, const std::vector<Note>& notes) const {
   bus.previous.reserve(notes.size());
 }
 
+void LoopPlayer::Restart(const LoopStart& start) {
+  start_ = &start;
+  Restart();
+}
+
 void LoopPlayer::Restart() {
-  PLUMORA_ASSERT(start_ != nullptr, "Restart plays from a LoopStart; a player made for one cannot.");
+  PLUMORA_ASSERT(start_ != nullptr, "Restart plays from a LoopStart: hand the player one with Restart(start).");
   position_ = 0;
   for (Bus* bus : {&dry_, &echoed_}) {
     bus->next = 0;
@@ -151,6 +156,7 @@ void LoopPlayer::NextLap() {
 }
 
 void LoopPlayer::Render(std::int16_t* out, int frames) {
+  PLUMORA_ASSERT(start_ != nullptr || warming_, "A player plays from its start: hand it one with Restart(start).");
   while (frames > 0) {
     StartDue(dry_);
     StartDue(echoed_);
@@ -186,8 +192,8 @@ void LoopPlayer::BeginAt(int position) {
   }
 }
 
-LoopStart MakeLoopStart(const Score& score) {
-  LoopPlayer player(score);
+LoopStartMaker::LoopStartMaker(const Score& score) : player_(std::make_unique<LoopPlayer>(score)) {
+  LoopPlayer& player = *player_;
   player.warming_ = true;
   const int n = player.loopFrames_;
   const int memory = FadeRepeats(score.echo.feedback) * player.delay_;
@@ -202,12 +208,27 @@ LoopStart MakeLoopStart(const Score& score) {
     // From where the echo's memory begins, with the notes sounding there under way: no
     // tail of the lap before rings there.
     player.BeginAt(n - memory);
-    player.Render(nullptr, memory);
+    left_ = memory;
   } else {
     // The echo remembers further back than the lap less its tails (a short loop, a long
     // echo): whole laps from silence, until what silence left out has faded.
-    player.Render(nullptr, (2 + memory / n) * n);
+    left_ = (2 + memory / n) * n;
   }
+}
+
+LoopStartMaker::~LoopStartMaker() = default;
+
+bool LoopStartMaker::Make(int frames) {
+  // Rendering in pieces sums every sample as one long render does.
+  const int now = std::min(frames, left_);
+  player_->Render(nullptr, now);
+  left_ -= now;
+  return left_ == 0;
+}
+
+LoopStart LoopStartMaker::Take() {
+  PLUMORA_ASSERT(left_ == 0 && player_ != nullptr, "Take the start once, when Make says it is made.");
+  const LoopPlayer& player = *player_;
   LoopStart start;
   start.ringingDry = player.dry_.previous;
   start.ringingEchoed = player.echoed_.previous;
@@ -217,7 +238,14 @@ LoopStart MakeLoopStart(const Score& score) {
   const auto oldestRight = player.lineRight_.begin() + player.lineAt_;
   start.lineRight.assign(oldestRight, player.lineRight_.end());
   start.lineRight.insert(start.lineRight.end(), player.lineRight_.begin(), oldestRight);
+  player_.reset();
   return start;
+}
+
+LoopStart MakeLoopStart(const Score& score) {
+  LoopStartMaker maker(score);
+  maker.Make(INT_MAX);
+  return maker.Take();
 }
 
 }  // namespace plumora::synth

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/synth.h"
@@ -52,21 +53,48 @@ struct LoopStart {
 /// of the loop long enough for anything older to have faded below 2^-32 of it.
 LoopStart MakeLoopStart(const Score& score);
 
+class LoopPlayer;
+
+/// Makes the start of a score a stretch at a time, so a thread that draws frames can spread
+/// the synthesis over them: the same start, to the last bit, as MakeLoopStart.
+class LoopStartMaker {
+ public:
+  explicit LoopStartMaker(const Score& score);
+  ~LoopStartMaker();
+  LoopStartMaker(const LoopStartMaker&) = delete;
+  LoopStartMaker& operator=(const LoopStartMaker&) = delete;
+
+  /// Synthesises up to `frames` more frames of the warm-up; true once it is all done.
+  bool Make(int frames);
+  /// The start made.
+  /// @warning Only once, after Make returned true.
+  LoopStart Take();
+
+ private:
+  std::unique_ptr<LoopPlayer> player_;
+  int left_ = 0;  // frames of warm-up still to synthesise
+};
+
 /// Plays a score as it goes, in 16-bit stereo: sample for sample what the whole loop, mixed
 /// at once, wrapped and scaled, would hold. Rendering allocates nothing; the player keeps
 /// references to the score and the start, which must outlive it.
 class LoopPlayer {
  public:
   LoopPlayer(const Score& score, const LoopStart& start);
+  /// A player whose start is still being made: it plays once Restart(start) hands it over.
+  explicit LoopPlayer(const Score& score);
   /// Back to the loop's start.
+  /// @warning Only once the player has its start.
   void Restart();
+  /// Plays from `start` (which must outlive the player) at the loop's start. Allocates nothing.
+  void Restart(const LoopStart& start);
   /// Writes the next `frames` frames: left and right in turn.
   void Render(std::int16_t* out, int frames);
   /// Frames in one lap of the loop.
   int LoopFrames() const { return loopFrames_; }
 
  private:
-  friend LoopStart MakeLoopStart(const Score& score);
+  friend class LoopStartMaker;
   struct Bus {
     const std::vector<Note>* notes = nullptr;
     std::vector<std::pair<int, int>> starts;  // (first frame, note), by frame
@@ -76,8 +104,6 @@ class LoopPlayer {
   };
   static constexpr int kBlock = 256;
 
-  /// A player with nothing ringing and a silent echo, for MakeLoopStart.
-  explicit LoopPlayer(const Score& score);
   void Prepare(Bus& bus, const std::vector<Note>& notes) const;
   /// Moves a fresh player to `position` of the lap, the notes sounding there under way.
   void BeginAt(int position);

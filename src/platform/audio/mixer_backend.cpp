@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/loop_player.h"
@@ -22,6 +23,10 @@ constexpr int kDeviceBufferFrames = 1024;
 // Frames a loop is synthesised in at a time, inside the mixer's callback.
 constexpr int kLoopPiece = 1024;
 constexpr int kFrameBytes = AudioClip::kChannels * sizeof(std::int16_t);
+// Without a worker, a frame makes music for about this long, in pieces of this many frames:
+// a sliver of a 60 Hz frame, and every loop ready a second or two after the start.
+constexpr double kMakeBudgetSeconds = 0.004;
+constexpr int kMakePiece = 2048;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(Clamp(volume, 0, 1) * MIX_MAX_VOLUME)); }
 
@@ -63,54 +68,72 @@ void MakeAhead(std::vector<const AudioClip*> clips, const std::atomic<bool>& sto
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
+  std::unique_ptr<MixerBackend> backend(new MixerBackend());
+  try {
+    backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
+  } catch (const std::system_error&) {
+    // No threads here (a browser build): the music loops are made over the frames (Update),
+    // and the device opens after the first frame. A page plays no sound before the player's
+    // first gesture anyway, and opening its sound (the browser's audio context) takes a while.
+    for (const AudioClip* clip : AudioClips::All()) {
+      if (clip->IsStreamed()) backend->loopsAhead_.push_back(clip);
+    }
+    return backend;
+  }
+  if (!backend->OpenDevice()) return nullptr;
+  return backend;
+}
+
+bool MixerBackend::OpenDevice() {
+  if (open_ || failed_) return open_;
+  failed_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Error(std::string("audio: cannot start SDL audio: ") + SDL_GetError());
-    return nullptr;
+    return false;
   }
   if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kDeviceBufferFrames) != 0) {
     Log::Error(std::string("audio: cannot open the audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
+  failed_ = false;
+  open_ = true;
   Mix_AllocateChannels(kSourceChannels + kOneShotChannels);
   Mix_ReserveChannels(kSourceChannels);
   Mix_GroupChannels(kSourceChannels, kSourceChannels + kOneShotChannels - 1, kOneShotGroup);
-  std::unique_ptr<MixerBackend> backend(new MixerBackend());
-  Mix_QuerySpec(&backend->deviceFrequency_, &backend->deviceFormat_, &backend->deviceChannels_);
-  backend->deviceTakesClips_ = backend->deviceFrequency_ == AudioClip::kSampleRate &&
-                               backend->deviceFormat_ == AUDIO_S16SYS && backend->deviceChannels_ == AudioClip::kChannels;
-  if (!backend->deviceTakesClips_) {
-    Log::Info("audio: the device plays " + std::to_string(backend->deviceFrequency_) + " Hz, " +
-              std::to_string(backend->deviceChannels_) + " channels; every clip is converted for it");
-    for (Loop& loop : backend->loops_) {
-      loop.convert = SDL_NewAudioStream(AUDIO_S16SYS, AudioClip::kChannels, AudioClip::kSampleRate,
-                                        backend->deviceFormat_, static_cast<Uint8>(backend->deviceChannels_),
-                                        backend->deviceFrequency_);
+  Mix_QuerySpec(&deviceFrequency_, &deviceFormat_, &deviceChannels_);
+  deviceTakesClips_ = deviceFrequency_ == AudioClip::kSampleRate && deviceFormat_ == AUDIO_S16SYS &&
+                      deviceChannels_ == AudioClip::kChannels;
+  if (!deviceTakesClips_) {
+    Log::Info("audio: the device plays " + std::to_string(deviceFrequency_) + " Hz, " +
+              std::to_string(deviceChannels_) + " channels; every clip is converted for it");
+    for (Loop& loop : loops_) {
+      loop.convert = SDL_NewAudioStream(AUDIO_S16SYS, AudioClip::kChannels, AudioClip::kSampleRate, deviceFormat_,
+                                        static_cast<Uint8>(deviceChannels_), deviceFrequency_);
     }
   }
-  backend->rendered_.resize(static_cast<std::size_t>(kLoopPiece * AudioClip::kChannels));
-  Mix_HookMusic(MixLoops, backend.get());
-  try {
-    backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
-  } catch (const std::system_error&) {
-    // No threads here (a browser build): each clip is made when it is first played.
-  }
-  return backend;
+  rendered_.resize(static_cast<std::size_t>(kLoopPiece * AudioClip::kChannels));
+  Mix_HookMusic(MixLoops, this);
+  return true;
 }
 
 MixerBackend::~MixerBackend() {
   stopWorker_.store(true);
   if (worker_.joinable()) worker_.join();
-  Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's callback to be done with the loops
-  Mix_HaltChannel(-1);
-  for (Mix_Chunk* chunk : chunks_) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);  // the samples stay with their clip
+  if (open_) {
+    Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's callback to be done with the loops
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_) {
+      if (chunk != nullptr) Mix_FreeChunk(chunk);  // the samples stay with their clip
+    }
   }
   for (Loop& loop : loops_) {
     if (loop.convert != nullptr) SDL_FreeAudioStream(loop.convert);
   }
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 // ---- effects on channels --------------------------------------------------------------------
@@ -142,6 +165,7 @@ void MixerBackend::PlayOneShot(const AudioClip& clip, Vec3 /*position*/, float v
     Log::Warning("audio: \"" + clip.Name() + "\" is a music loop; it plays on a source, not as a one-shot");
     return;
   }
+  if (!OpenDevice()) return;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (chunk == nullptr) return;
   int channel = Mix_GroupAvailable(kOneShotGroup);
@@ -160,6 +184,7 @@ void MixerBackend::StartSource(std::uint32_t source, const AudioClip& clip, bool
     StartLoop(source, clip, loop, volume);
     return;
   }
+  if (!OpenDevice()) return;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (chunk == nullptr) return;
   const int channel = ChannelOf(0);
@@ -226,11 +251,10 @@ MixerBackend::Loop* MixerBackend::FreeLoopFor(const AudioClip& clip) {
 }
 
 void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume) {
-  // The score and its start are made here unless the worker has made them already, and a
-  // player for a loop the slot has not held is made before taking the lock: the mixer's
-  // callback never waits for either.
+  // The score is cheap and made here; its start is not waited for (see Update). A player
+  // for a loop the slot has not held is made before taking the lock: the mixer's callback
+  // never waits for it.
   const synth::Score& score = clip.LoopScore();
-  const synth::LoopStart& start = clip.LoopStartState();
   bool ready = false;
   {
     std::lock_guard hold(loopLock_);
@@ -238,7 +262,7 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
     ready = slot != nullptr && slot->clip == &clip;
   }
   std::unique_ptr<synth::LoopPlayer> fresh;
-  if (!ready) fresh = std::make_unique<synth::LoopPlayer>(score, start);
+  if (!ready) fresh = std::make_unique<synth::LoopPlayer>(score);
   std::lock_guard hold(loopLock_);
   Loop* slot = FreeLoopFor(clip);
   if (slot == nullptr) {
@@ -246,13 +270,13 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
                  "\" stays silent");
     return;
   }
-  if (slot->clip == &clip) {
-    slot->player->Restart();
-  } else {
-    if (fresh == nullptr) fresh = std::make_unique<synth::LoopPlayer>(score, start);
+  if (slot->clip != &clip) {
+    if (fresh == nullptr) fresh = std::make_unique<synth::LoopPlayer>(score);
     std::swap(slot->player, fresh);
     slot->clip = &clip;
   }
+  slot->waiting = !clip.IsMade();
+  if (!slot->waiting) slot->player->Restart(clip.LoopStartState());
   slot->source = source;
   slot->volume = MixVolume(volume);
   slot->paused = false;
@@ -260,11 +284,40 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
   if (slot->convert != nullptr) SDL_AudioStreamClear(slot->convert);
 }
 
+const AudioClip* MixerBackend::NextLoopToMake() {
+  {
+    std::lock_guard hold(loopLock_);
+    for (const Loop& loop : loops_) {
+      if (loop.source != 0 && loop.waiting && !loop.clip->IsMade()) return loop.clip;
+    }
+  }
+  while (!loopsAhead_.empty() && loopsAhead_.front()->IsMade()) loopsAhead_.erase(loopsAhead_.begin());
+  return loopsAhead_.empty() ? nullptr : loopsAhead_.front();
+}
+
+void MixerBackend::Update() {
+  if (worker_.joinable() || std::exchange(firstFrame_, false)) return;
+  OpenDevice();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 until =
+      SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
+  while (const AudioClip* clip = NextLoopToMake()) {
+    clip->MakeSome(kMakePiece);
+    if (SDL_GetPerformanceCounter() >= until) break;
+  }
+}
+
 void MixerBackend::MixLoops(void* self, unsigned char* out, int bytes) {
   auto* backend = static_cast<MixerBackend*>(self);
   std::lock_guard hold(backend->loopLock_);
   for (Loop& loop : backend->loops_) {
-    if (loop.source != 0 && !loop.paused) backend->MixLoop(loop, out, bytes);
+    if (loop.source == 0 || loop.paused) continue;
+    if (loop.waiting) {
+      if (!loop.clip->IsMade()) continue;
+      loop.player->Restart(loop.clip->LoopStartState());  // made now: it begins
+      loop.waiting = false;
+    }
+    backend->MixLoop(loop, out, bytes);
   }
 }
 

@@ -24,7 +24,9 @@ class LoopPlayer;
 /// callback, and mixed under the channels as a channel of their own would be. Effects are
 /// handed to the mixer as they are, at the device's format (a device that wants another
 /// gets a converted copy); a worker makes the clips ahead of their first use where the
-/// system can run one, and without it each clip is made when first played.
+/// system can run one, and without it each effect is made when first played and the music
+/// loops' starts a slice a frame. The game never waits for a music loop's start: a loop
+/// started before its start is made stays silent until it is, then begins at its start.
 class MixerBackend : public AudioBackend {
  public:
   /// Channels kept for sources: the music, the ship's engine and room to spare.
@@ -34,7 +36,9 @@ class MixerBackend : public AudioBackend {
   /// Music loops playing at once (each on a source of its own).
   static constexpr int kLoops = 2;
 
-  /// Opens the default audio device; nullptr after one log line when there is none.
+  /// Opens the default audio device; nullptr after one log line when there is none. Where
+  /// no worker can run (a page), the device opens after the first frame, or at the first
+  /// effect played before that; a device that cannot open then leaves the game silent.
   static std::unique_ptr<MixerBackend> Open();
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
@@ -47,6 +51,9 @@ class MixerBackend : public AudioBackend {
   void StopSource(std::uint32_t source) override;
   /// The device's vibrator or a controller's rumble; without one, the request is dropped.
   void Vibrate() override;
+  /// Without a worker, from the second frame on (so the first is not held up): opens the
+  /// device, then makes a slice of the music loops' starts, the one waiting to play first.
+  void Update() override;
 
  private:
   // A music loop on a source.
@@ -56,11 +63,14 @@ class MixerBackend : public AudioBackend {
     std::unique_ptr<synth::LoopPlayer> player;  // kept for the next start of the same clip
     int volume = 0;                             // the mixer's scale, 0 to 128
     bool paused = false;
+    bool waiting = false;              // the clip's start is still being made: silent till then
     int framesLeft = -1;               // a loop played once; -1: round and round
     _SDL_AudioStream* convert = nullptr;  // to the device's format when it differs
   };
 
   MixerBackend() = default;
+  /// Opens the device unless it is open or failed to open; whether it is open.
+  bool OpenDevice();
   static void MixLoops(void* self, unsigned char* out, int bytes);
   void MixLoop(Loop& loop, unsigned char* out, int bytes);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
@@ -70,6 +80,8 @@ class MixerBackend : public AudioBackend {
   /// A free slot for `clip`, the one that played it last if free (call with `loopLock_` held).
   Loop* FreeLoopFor(const AudioClip& clip);
   void StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume);
+  /// The music loop whose start to make next without a worker, or nullptr.
+  const AudioClip* NextLoopToMake();
   /// Ends whatever `source` plays, on a channel or as a loop.
   void Silence(std::uint32_t source);
 
@@ -84,6 +96,10 @@ class MixerBackend : public AudioBackend {
   int deviceChannels_ = 0;
   unsigned short deviceFormat_ = 0;
   std::thread worker_;
+  std::vector<const AudioClip*> loopsAhead_;  // without a worker: the loops to make, in turn
+  bool firstFrame_ = true;
+  bool open_ = false;    // the device is open
+  bool failed_ = false;  // the device could not be opened (said once)
   std::atomic<bool> stopWorker_{false};
   DeviceVibrator vibrator_;
   bool toldNoVibrator_ = false;

@@ -22,6 +22,8 @@ Renderer* g_active = nullptr;
 constexpr std::size_t kReserved = 1024;
 // Seconds of a frame the warm-up may take: a sliver of a 60 Hz frame.
 constexpr double kWarmBudget = 0.002;
+// Seconds of a frame for the bands of the large pictures a screen shows first (a sky).
+constexpr double kBandBudget = 0.004;
 
 // Atlas pages as large as the screen's longer side (a page holds a frame's worth of small
 // pictures), between 1024 and 2048 and within what the renderer takes.
@@ -127,6 +129,7 @@ void Renderer::Draw() {
     Render(picture);
   }
   WarmSlice();
+  textures_->StepBands(kBandBudget);
 }
 
 void Renderer::WarmUp(std::vector<WarmPicture> pictures) {
@@ -160,6 +163,8 @@ void Renderer::WarmSlice() {
   }
 }
 
+void Renderer::BandLargePictures(bool on) { textures_->SetBanding(on); }
+
 void Renderer::DrawPicture() {
   PLUMORA_ASSERT(!Engine::HasCurrent() || !Engine::Current().InFrame(),
                  "DrawPicture draws between frames; inside one, use RequestPicture.");
@@ -171,7 +176,7 @@ void Renderer::Render(bool picture) {
   BuildList();
   const Camera* camera = Camera::Main();
   draw_->BeginFrame();
-  textures_->BeginFrame(Engine::HasCurrent() ? Engine::Current().GetClock().FrameCount() : drawnFrames_);
+  textures_->BeginFrame(Engine::HasCurrent() ? Engine::Current().GetClock().FrameCount() : drawnFrames_, picture);
   draw_->Clear(camera != nullptr ? camera->backgroundColor : Color{0, 0, 0, 1});
   draw_->Items(list_, list_.WorldItems());
   if (camera != nullptr && camera->postProcessing) draw_->Bloom(list_, *camera->postProcessing);

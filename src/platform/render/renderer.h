@@ -78,6 +78,11 @@ class Renderer : public EngineModule {
   /// Pictures of the warm-up list not rasterised yet.
   std::size_t WarmUpLeft() const { return warm_.size() - warmNext_; }
 
+  /// Large pictures a screen shows first (a sky) come in over the next frames, a band of
+  /// rows a frame, instead of holding up the frame that first shows them: for a slow
+  /// rasteriser (a page's). Frames kept as pictures still draw them at once.
+  void BandLargePictures(bool on);
+
   /// Adds a source of overlay items, asked in the order sources were added.
   void AddOverlay(OverlaySource& source);
   void RemoveOverlay(OverlaySource& source);

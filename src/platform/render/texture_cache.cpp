@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log/log.h"
+#include "platform/render/banded_raster.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text.h"
 
@@ -29,6 +30,10 @@ constexpr std::uint64_t kTextKey = 1ull << 63;  // sprite ids stay below 2^31
 // drawn frames a size waits for its second asking.
 constexpr std::size_t kWaitingReserve = 256;
 constexpr std::int64_t kWaitFrames = 8;
+// Rasters from this many pixels up are made in bands of about kBandPixels when first seen:
+// a sky is a few hundred milliseconds of the rasteriser in a page, a band a few.
+constexpr int kBandedPixels = 512 * 1024;
+constexpr int kBandPixels = 64 * 1024;
 
 // Sprite keys: the sprite's id, then either an exact raster size or a size step.
 std::uint64_t ExactKey(const Sprite& sprite, int w, int h) {
@@ -128,19 +133,56 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
   entry.lastUsed = frame_;
   if (Holds(entry)) return Use(entry);
   if (entry.version != 0 && entry.part.texture == nullptr) return {};  // failed before: not every frame again
+  const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
+  if (banding_ && !picture_ && firstSight && w * h >= kBandedPixels) {
+    const bool underWay = std::any_of(bands_.begin(), bands_.end(), [key](const Banding& b) { return b.key == key; });
+    if (underWay) return {};
+    if (std::unique_ptr<BandedRaster> bands = BandedRaster::Start(sprite, w, h, kBandPixels)) {
+      bands_.push_back({key, std::move(bands)});
+      return {};
+    }
+  }
   entry.version = 1;
   SDL_Surface* raster = Rasterise(sprite, w, h);
   if (raster == nullptr) {
     Log::Error("render: cannot rasterise " + sprite.Name() + ": " + IMG_GetError());
     return {};
   }
+  Keep(sprite, entry, raster);
+  return entry.part;
+}
+
+void TextureCache::Keep(const Sprite& sprite, Entry& entry, SDL_Surface* raster) {
   entry.part = Store(raster);
   SDL_FreeSurface(raster);
   ++spriteRasters_;
   if (sprite.Id() >= rastered_.size()) rastered_.resize(sprite.Id() + 1, 0);
   rastered_[sprite.Id()] = 1;
   atlas_.Touch(entry.part, frame_);
-  return entry.part;
+}
+
+void TextureCache::StepBands(double budgetSeconds) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  while (!bands_.empty()) {
+    Banding& next = bands_.front();
+    if (next.raster->Step()) {
+      Entry& entry = entries_[next.key];
+      SDL_Surface* raster = next.raster->Take();
+      if (raster == nullptr) {
+        Log::Error("render: cannot rasterise " + next.raster->Picture().Name() + ": " + IMG_GetError());
+        entry.version = 1;
+      } else if (Holds(entry)) {
+        SDL_FreeSurface(raster);  // a frame kept as a picture rasterised it whole meanwhile
+      } else {
+        entry.version = 1;
+        entry.lastUsed = frame_;
+        Keep(next.raster->Picture(), entry, raster);
+      }
+      bands_.erase(bands_.begin());
+    }
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) return;
+  }
 }
 
 std::optional<TextureCache::Plan> TextureCache::ExactPlan(const Sprite& sprite, Vec2 size, bool exact) const {
@@ -224,8 +266,9 @@ TexturePart TextureCache::ForText(const CachedText& text) {
   return entry.part.texture != nullptr ? textPart(entry.part) : TexturePart{};
 }
 
-void TextureCache::BeginFrame(std::int64_t engineFrame) {
+void TextureCache::BeginFrame(std::int64_t engineFrame, bool picture) {
   fresh_ = engineFrame != lastEngineFrame_ + 1;
+  picture_ = picture;
   lastEngineFrame_ = engineFrame;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct SDL_Texture;
 
 namespace plumora {
 
+class BandedRaster;
 class Sprite;
 class CachedText;
 
@@ -27,6 +29,10 @@ class CachedText;
 /// its size steps meanwhile, not rasterised at every size it passes. Size steps are a quarter octave apart, so a sprite
 /// that grows or shrinks smoothly is rasterised a handful of times and the renderer scales
 /// the rest of the way; they are all a renderer that scales well gets.
+///
+/// With banding on, a large picture never rasterised before (a sky, at a screen's first
+/// sight of it) is rasterised a band at a time over the next frames (StepBands) and drawn
+/// once whole, unless the frame is kept as a picture.
 class TextureCache {
  public:
   /// `pageSide`: the atlas pages' side (a power of two).
@@ -43,8 +49,16 @@ class TextureCache {
   bool Warm(const Sprite& sprite, Vec2 size, bool exact);
   /// Where the text's raster lies, uploaded again when it changed; no texture for no raster.
   TexturePart ForText(const CachedText& text);
-  /// Marks the start of a drawn frame, `engineFrame` of the engine's.
-  void BeginFrame(std::int64_t engineFrame);
+  /// Marks the start of a drawn frame, `engineFrame` of the engine's; `picture`: the frame
+  /// is kept as a picture, so it draws everything it shows.
+  void BeginFrame(std::int64_t engineFrame, bool picture);
+  /// Turns the banding of large pictures on or off (off at first).
+  void SetBanding(bool on) { banding_ = on; }
+  /// Rasterises the next bands of the large pictures under way, for about `budgetSeconds`
+  /// (one band at least).
+  void StepBands(double budgetSeconds);
+  /// Large pictures being rasterised in bands.
+  std::size_t BandsUnderWay() const { return bands_.size(); }
   /// Marks the end of a drawn frame and lets go of the textures of their own unused for a while.
   void EndFrame();
 
@@ -73,6 +87,8 @@ class TextureCache {
   TexturePart Store(SDL_Surface* raster);
   /// The sprite at `key`, rasterised `w` x `h` if it is not held.
   TexturePart Raster(const Sprite& sprite, std::uint64_t key, int w, int h);
+  /// Keeps `raster` (freed here), the sprite's picture at `key`.
+  void Keep(const Sprite& sprite, Entry& entry, SDL_Surface* raster);
   /// A raster's key and size.
   struct Plan {
     std::uint64_t key = 0;
@@ -94,8 +110,15 @@ class TextureCache {
   };
   std::vector<Waiting> waiting_;  // exact sizes asked once lately, not rasterised yet
   std::vector<std::uint8_t> rastered_;  // by sprite id: 1 once the sprite was rasterised at any size
+  struct Banding {
+    std::uint64_t key;
+    std::unique_ptr<BandedRaster> raster;
+  };
+  std::vector<Banding> bands_;  // large pictures under way, oldest first
   std::int64_t frame_ = 0;                 // drawn frames
   bool fresh_ = true;                      // this drawn frame follows no drawn frame
+  bool picture_ = false;                   // this drawn frame is kept as a picture
+  bool banding_ = false;
   std::int64_t lastEngineFrame_ = -2;      // the engine's frame drawn last
   int spriteRasters_ = 0;
   int textUploads_ = 0;

@@ -105,6 +105,9 @@ bool RunWindowLoop(Engine& engine, const WindowLoopSettings& settings) {
   s.life.observer = settings.observer;
   s.shotFrame = settings.pictureFrame ? *settings.pictureFrame : settings.frames.value_or(-1);
   SizeWindowInput(s.live, *window);
+  // The page's rasteriser is slow for a sky that covers the screen (a few hundred
+  // milliseconds): the menu's first frame shows without it, and it comes in bands.
+  renderer->BandLargePictures(true);
   FilterBackgroundNotices(&s.life);
   if (settings.observer != nullptr) ObserveWindowInput(s.live, settings.observer);
   emscripten_set_visibilitychange_callback(nullptr, false, OnVisibility);
