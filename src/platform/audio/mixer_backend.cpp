@@ -55,11 +55,16 @@ std::vector<Uint8> WavImage(const AudioClip& clip) {
   return wav;
 }
 
-// Makes every clip not made yet, the music loops first (a scene starts its music at once),
-// then the effects in the order they were registered, until told to stop.
-void MakeAhead(std::vector<const AudioClip*> clips, const std::atomic<bool>& stop) {
+// Every clip in the order they are made ahead: the music loops first (a scene starts its
+// music at once), then the effects in the order they were registered.
+std::vector<const AudioClip*> InMakingOrder(std::vector<const AudioClip*> clips) {
   std::stable_partition(clips.begin(), clips.end(), [](const AudioClip* clip) { return clip->IsStreamed(); });
-  for (const AudioClip* clip : clips) {
+  return clips;
+}
+
+// Makes every clip not made yet, in making order, until told to stop.
+void MakeAhead(std::vector<const AudioClip*> clips, const std::atomic<bool>& stop) {
+  for (const AudioClip* clip : InMakingOrder(std::move(clips))) {
     if (stop.load()) return;
     clip->Make();
   }
@@ -72,12 +77,12 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
   try {
     backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
   } catch (const std::system_error&) {
-    // No threads here (a browser build): the music loops are made over the frames (Update),
-    // and the device opens after the first frame. A page plays no sound before the player's
-    // first gesture anyway, and opening its sound (the browser's audio context) takes a while.
-    for (const AudioClip* clip : AudioClips::All()) {
-      if (clip->IsStreamed()) backend->loopsAhead_.push_back(clip);
-    }
+    // No threads here (a browser build): the clips are made over the frames (Update), the
+    // music first and then the effects, so play never synthesises an effect on its first
+    // sounding; the device opens after the first frame. A page plays no sound before the
+    // player's first gesture anyway, and opening its sound (the browser's audio context)
+    // takes a while.
+    backend->clipsAhead_ = InMakingOrder(AudioClips::All());
     return backend;
   }
   if (!backend->OpenDevice()) return nullptr;
@@ -284,15 +289,15 @@ void MixerBackend::StartLoop(std::uint32_t source, const AudioClip& clip, bool l
   if (slot->convert != nullptr) SDL_AudioStreamClear(slot->convert);
 }
 
-const AudioClip* MixerBackend::NextLoopToMake() {
+const AudioClip* MixerBackend::NextClipToMake() {
   {
     std::lock_guard hold(loopLock_);
     for (const Loop& loop : loops_) {
       if (loop.source != 0 && loop.waiting && !loop.clip->IsMade()) return loop.clip;
     }
   }
-  while (!loopsAhead_.empty() && loopsAhead_.front()->IsMade()) loopsAhead_.erase(loopsAhead_.begin());
-  return loopsAhead_.empty() ? nullptr : loopsAhead_.front();
+  while (!clipsAhead_.empty() && clipsAhead_.front()->IsMade()) clipsAhead_.erase(clipsAhead_.begin());
+  return clipsAhead_.empty() ? nullptr : clipsAhead_.front();
 }
 
 void MixerBackend::Update() {
@@ -301,7 +306,7 @@ void MixerBackend::Update() {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 until =
       SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
-  while (const AudioClip* clip = NextLoopToMake()) {
+  while (const AudioClip* clip = NextClipToMake()) {
     clip->MakeSome(kMakePiece);
     if (SDL_GetPerformanceCounter() >= until) break;
   }

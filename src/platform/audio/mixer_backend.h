@@ -80,8 +80,8 @@ class MixerBackend : public AudioBackend {
   /// A free slot for `clip`, the one that played it last if free (call with `loopLock_` held).
   Loop* FreeLoopFor(const AudioClip& clip);
   void StartLoop(std::uint32_t source, const AudioClip& clip, bool loop, float volume);
-  /// The music loop whose start to make next without a worker, or nullptr.
-  const AudioClip* NextLoopToMake();
+  /// The clip to make next without a worker (a waiting loop first), or nullptr.
+  const AudioClip* NextClipToMake();
   /// Ends whatever `source` plays, on a channel or as a loop.
   void Silence(std::uint32_t source);
 
@@ -96,7 +96,7 @@ class MixerBackend : public AudioBackend {
   int deviceChannels_ = 0;
   unsigned short deviceFormat_ = 0;
   std::thread worker_;
-  std::vector<const AudioClip*> loopsAhead_;  // without a worker: the loops to make, in turn
+  std::vector<const AudioClip*> clipsAhead_;  // without a worker: the clips to make, in turn
   bool firstFrame_ = true;
   bool open_ = false;    // the device is open
   bool failed_ = false;  // the device could not be opened (said once)

@@ -23,8 +23,9 @@ constexpr float kMaxExactSide = 4096;
 // Drawn frames a texture of its own may go unused before it is let go, and how often to look.
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::int64_t kSweepEvery = 60;
-// Atlas pages: enough for a frame of the game at the target's size, a few of them at most.
-constexpr int kAtlasPages = 4;
+// Atlas pages, made as they fill: a long session's pictures want about 6.5 pages of
+// 1024 x 1024, so 8 keep them all and nothing is rasterised twice in play (4 MiB a page).
+constexpr int kAtlasPages = 8;
 constexpr std::uint64_t kTextKey = 1ull << 63;  // sprite ids stay below 2^31
 // Exact sizes that can be waiting at once (past it a size is simply rasterised), and the
 // drawn frames a size waits for its second asking.
