@@ -40,9 +40,11 @@ try {
   console.log(`first frame (median of ${rounds}): minimal SDL2 page ${minimal.toFixed(0)} ms, game ${game.toFixed(0)} ms, ` +
               `ratio ${(game / minimal).toFixed(2)} (goal: at most 3)`);
 
-  // Allocations per frame: the run flown by the autopilot, and the menu at rest, each after
-  // a warm-up, counted over the same number of animation frames (one game frame each).
+  // Allocations per frame: the run flown by the autopilot (20 s after 15 s of play, and 20 s
+  // after 40 s of play, when every picture and sound the run uses has been made once), and
+  // the menu at rest, each after a warm-up, counted over animation frames (a game frame each).
   for (const [what, query, warm, frames] of [['run with autopilot', '?scene=Game&autopilot&seed=1', 900, 1200],
+                                              ['run with autopilot, later', '?scene=Game&autopilot&seed=1', 2400, 1200],
                                               ['menu at rest', '?seed=1', 300, 600]]) {
     const page = await browser.newPage();
     await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
