@@ -24,9 +24,11 @@ await playInBrowser(process.env.PLUMORA_SOURCE_DIR, process.env.PLUMORA_WEB_DIR,
   });
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
 
-  // First visit: 2700 frames, then the game ends its session and prints its JSON line.
+  // First visit: 3600 frames, then the game ends its session and prints its JSON line.
+  let deaths = 0;
+  page.on('console', (message) => { if (message.text() === '[info] GameOver') ++deaths; });
   const firstLine = consoleLine(page, isRunLine, 180000);
-  await page.goto(`${base}plumora.html?autopilot&seed=3&frames=2700`);
+  await page.goto(`${base}plumora.html?autopilot&seed=3&frames=3600`);
   await page.waitForSelector('#tap:not(.hidden)', { timeout: 60000 });
   console.log(`first frame after ${(await firstFrameMs(page)).toFixed(0)} ms`);
   await sleep(700);  // the menu comes in
@@ -48,14 +50,16 @@ await playInBrowser(process.env.PLUMORA_SOURCE_DIR, process.env.PLUMORA_WEB_DIR,
   await page.screenshot({ path: runShot });
   console.log(`pictures: ${menuShot} ${runShot}`);
   // The autopilot collects coins for a while; then bursts of taps send the bird into the
-  // wrong colours until the session's frames are over: the run ends (twice, as the autopilot
-  // takes the revive) and its score is stored.
+  // wrong colours until the run has ended twice (the autopilot takes the revive) and its
+  // score is stored; the session's frames run out after that.
   await sleep(12000);
   let over = false;
   firstLine.then(() => { over = true; }, () => { over = true; });
-  while (!over) {
-    for (let i = 0; i < 14 && !over; ++i) await tapAt(page, { x: 540, y: 1200 });
-    await sleep(1500);
+  // (Pauses of changing length, so that the bursts do not keep meeting the rings at the same
+  // point of their gaps.)
+  for (let burst = 0; deaths < 2 && !over; ++burst) {
+    for (let i = 0; i < 14 && deaths < 2 && !over; ++i) await tapAt(page, { x: 540, y: 1200 });
+    await sleep(900 + 350 * (burst % 4));
   }
   const first = JSON.parse(await firstLine);
   console.log(`first visit: scene ${first.scene}, score ${first.score}, coins ${first.coins}, deaths ${first.deaths}, ` +
