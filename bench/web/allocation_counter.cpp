@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/time/clock.h"
 #include "run/game_manager.h"
 
@@ -60,11 +62,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return allocati
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_sdl_allocations() { return kSdlCounted ? sdlAllocations : 0; }
 
 /// What the last frame was: 0 no run (another scene), 1 a run in play, 2 a run stopped (the
-/// revive offer, the game-over panel, the pause menu: play stands still at time scale 0).
+/// revive offer, the pause menu: play stands still at time scale 0), 3 the game-over panel.
 extern "C" EMSCRIPTEN_KEEPALIVE int plumora_play_state() {
   const plumora::GameManager* manager = plumora::GameManager::instance.Get();
   if (manager == nullptr) return 0;
+  const plumora::GameObject* panel = manager->gameOverPanel.Get();
+  if (panel != nullptr && panel->ActiveInHierarchy()) return 3;
   return manager->gameOver || manager->gamePaused || plumora::Time::TimeScale() == 0 ? 2 : 1;
+}
+/// Pictures rasterised so far (a picture, or a size of it, shown for the first time).
+extern "C" EMSCRIPTEN_KEEPALIVE int plumora_pictures_made() {
+  const plumora::Renderer* renderer = plumora::Renderer::Active();
+  return renderer == nullptr ? 0 : renderer->Textures().SpriteRasterCount();
 }
 /// A number that changes when a new run's scene is loaded (the run's manager's handle).
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_run_id() {

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { firstFrameMs, launch, needs, serve } from '../../tests/web/browser.mjs';
+import { firstFrameMs, launch, needs, serve, sleep, tapAt } from '../../tests/web/browser.mjs';
 
 const sourceDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
 const webDir = process.env.PLUMORA_WEB_DIR || path.join(sourceDir, 'build', 'web');
@@ -40,9 +40,11 @@ try {
   console.log(`first frame (median of ${rounds}): minimal SDL2 page ${minimal.toFixed(0)} ms, game ${game.toFixed(0)} ms, ` +
               `ratio ${(game / minimal).toFixed(2)} (goal: at most 3)`);
 
-  // Allocations per frame: the run flown by the autopilot (20 s after 15 s of play, and 20 s
-  // after 40 s of play, when every picture and sound the run uses has been made once), and
-  // the menu at rest, each after a warm-up, counted over animation frames (a game frame each).
+  // Allocations per frame: runs flown by the autopilot (20 s after 15 s of play, and 20 s
+  // after 40 s of play, when most pictures and sounds of a run have been made once), run after
+  // run as the desktop's bench counts them (the game-over panel's Replay tapped), and the
+  // menu at rest, each after a warm-up, counted over animation frames (a game frame each).
+  const replay = { x: 720, y: 1230 };  // the game-over panel's ReplayGame, in the 1080 x 1920 reference
   for (const [what, query, warm, frames] of [['run with autopilot', '?scene=Game&autopilot&seed=1', 900, 1200],
                                               ['run with autopilot, later', '?scene=Game&autopilot&seed=1', 2400, 1200],
                                               ['menu at rest', '?seed=1', 300, 600]]) {
@@ -51,22 +53,41 @@ try {
     await page.goto(`${server.base}bench.html${query}`);
     await firstFrameMs(page);
     // Per frame, with what the frame was, so the frames of scene changes (a game-over panel,
-    // a new run's scene) show apart from the steady ones.
-    const perFrame = await page.evaluate((warmFrames, countFrames) => new Promise((resolve) => {
-      let n = 0, last = [0, 0];
-      const frames = [];
+    // a new run's scene) and of pictures shown for the first time show apart from the others.
+    await page.evaluate((warmFrames) => {
+      window.plumoraCount = { frames: [], done: false };
+      let n = 0, last = [0, 0, 0];
       const step = () => {
-        const now = [Module._plumora_allocations(), Module._plumora_sdl_allocations()];
+        const now = [Module._plumora_allocations(), Module._plumora_sdl_allocations(), Module._plumora_pictures_made()];
         if (n > warmFrames) {
-          frames.push({ game: now[0] - last[0], sdl: now[1] - last[1], state: Module._plumora_play_state(),
-                        run: Module._plumora_run_id() });
+          plumoraCount.frames.push({ game: now[0] - last[0], sdl: now[1] - last[1], made: now[2] - last[2],
+                                     state: Module._plumora_play_state(), run: Module._plumora_run_id() });
         }
         last = now;
-        if (++n > warmFrames + countFrames) return resolve(frames);
-        requestAnimationFrame(step);
+        ++n;
+        if (!plumoraCount.done) requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
-    }), warm, frames);
+    }, warm);
+    // A run that ends is replayed once its game-over panel has counted up its score.
+    let overSince = null;
+    for (;;) {
+      const now = await page.evaluate(() => ({ state: Module._plumora_play_state(), counted: plumoraCount.frames.length }));
+      if (now.counted >= frames) break;
+      if (now.state !== 3) {
+        overSince = null;
+      } else if (overSince === null) {
+        overSince = Date.now();
+      } else if (Date.now() - overSince > 2500) {
+        await tapAt(page, replay);
+        overSince = null;
+      }
+      await sleep(250);
+    }
+    const perFrame = await page.evaluate((n) => {
+      plumoraCount.done = true;
+      return plumoraCount.frames.slice(0, n);
+    }, frames);
     const sum = (list) => list.reduce((a, b) => a + b, 0);
     const describe = (list) => {
       const game = list.map((f) => f.game), sdl = list.map((f) => f.sdl);
@@ -76,15 +97,18 @@ try {
     };
     console.log(`allocations per frame, ${what}, ${frames} frames after ${warm}: ${describe(perFrame)}`);
     // A new run's scene: the frame it loads in and the next `settle` frames (its first pictures
-    // drawn); a stopped run: the revive offer and the game-over panel; the rest is steady play.
+    // drawn); a stopped run: the revive offer and the game-over panel; of the rest, steady
+    // play, the frames that show a picture (or a size of one) for the first time apart.
     const settle = 60;
     let runStart = -Infinity;
-    const kinds = { 'steady play': [], 'stopped run (revive offer, game-over panel)': [], [`new run's scene (load and ${settle} frames)`]: [] };
+    const kinds = { 'steady play': [], 'play showing a picture or size first': [],
+                    'stopped run (revive offer, game-over panel)': [], [`new run's scene (load and ${settle} frames)`]: [] };
     const names = Object.keys(kinds);
     perFrame.forEach((f, i) => {
       if (i > 0 && f.run !== perFrame[i - 1].run) runStart = i - 1;  // counted after the frame that loaded it
-      if (f.state === 2) kinds[names[1]].push(f);
-      else if (i - runStart <= settle + 1) kinds[names[2]].push(f);
+      if (f.state >= 2) kinds[names[2]].push(f);
+      else if (i - runStart <= settle + 1) kinds[names[3]].push(f);
+      else if (f.made > 0) kinds[names[1]].push(f);
       else kinds[names[0]].push(f);
     });
     for (const name of names) if (kinds[name].length) console.log(`  ${name}: ${describe(kinds[name])}`);

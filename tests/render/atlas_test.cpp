@@ -148,6 +148,29 @@ TEST_F(AtlasPages, PackApartAndEmptyThePageUsedLongestAgoWhenFull) {
   EXPECT_FALSE(atlas.Place(Raster(100, 100), 10)) << "both pages are in use this frame: none is emptied";
 }
 
+// Pictures drawn again are copied onto the current page and leave copies behind: a full
+// atlas empties the page of left-behind copies before the one drawn from longest ago, whose
+// pictures (a kind of ring that comes round now and then) are still wanted there.
+TEST_F(AtlasPages, AFullAtlasEmptiesThePageOfLeftBehindCopiesFirst) {
+  TextureAtlas atlas(sdl, 256, 3);
+  auto rare = atlas.Place(Raster(100, 100), 0);
+  ASSERT_TRUE(rare);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(atlas.Place(Raster(100, 100), 0));  // page 0 is full
+  std::vector<TexturePart> drawn;
+  for (int i = 0; i < 4; ++i) drawn.push_back(*atlas.Place(Raster(100, 100), 1));
+  ASSERT_EQ(drawn.front().page, 1);
+  atlas.Touch(drawn.front(), 2);
+  auto next = atlas.Place(Raster(100, 100), 3);
+  ASSERT_TRUE(next);
+  ASSERT_EQ(next->page, 2);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(atlas.Move(drawn[static_cast<std::size_t>(i)], 3)) << i;
+  auto more = atlas.Place(Raster(100, 100), 4);
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->page, 1) << "the page left with one picture still wanted is emptied";
+  EXPECT_TRUE(atlas.Holds(*rare));
+  EXPECT_FALSE(atlas.Holds(drawn.back()));
+}
+
 // A picture still drawn from an older page is copied onto the current one, pixel for pixel.
 TEST_F(AtlasPages, MoveCopiesAPartOntoTheCurrentPage) {
   TextureAtlas atlas(sdl, 128, 2);

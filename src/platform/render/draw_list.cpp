@@ -47,6 +47,13 @@ QuadCorners PlaceQuad(Vec2 position, Vec2 size, Vec2 pivot, float degrees) {
   return out;
 }
 
+DrawList::DrawList() {
+  world_.reserve(kVertexReserve / 16);
+  overlay_.reserve(kVertexReserve / 16);
+  vertices_.reserve(kVertexReserve);
+  indices_.reserve(kVertexReserve * 3 / 2);
+}
+
 void DrawList::Reset(int width, int height) {
   PLUMORA_ASSERT(width > 0 && height > 0, "DrawList::Reset takes a screen of at least one pixel.");
   width_ = width;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -159,10 +160,16 @@ class OverlaySource {
   virtual void SubmitOverlay(class DrawList& list) = 0;
 };
 
-/// The items of one frame. Its storage is kept from frame to frame, so a steady frame
-/// allocates nothing.
+/// The items of one frame. Its storage is kept from frame to frame and made room for a
+/// busy frame at the start, so no frame of play allocates for it (a frame that would only
+/// grows it, a new peak of particles, say).
 class DrawList {
  public:
+  /// Vertices the list holds without growing: several times a busy frame's (a run at a
+  /// phone's size peaks at about 500).
+  static constexpr std::size_t kVertexReserve = 8192;
+
+  DrawList();
   /// Empties the list for a frame on a `width` x `height` pixel screen.
   void Reset(int width, int height);
   int Width() const { return width_; }

@@ -36,6 +36,7 @@ Vec2 QuadRasterSize(const DrawVertex* v) {
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {
   glowParts_.reserve(kGlowPartsReserve);
+  scaled_.reserve(DrawList::kVertexReserve);  // assign() would grow it to each new peak exactly
 }
 
 SdlDraw::~SdlDraw() {

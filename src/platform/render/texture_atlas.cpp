@@ -21,10 +21,12 @@ struct TextureAtlas::Page {
   std::vector<stbrp_node> nodes;
   std::uint32_t generation = 0;
   std::int64_t lastUsed = -1;
+  std::int64_t live = 0;  // pixels of the pictures placed here and still wanted here
 
   void Empty(int side) {
     stbrp_init_target(&packer, side, side, nodes.data(), static_cast<int>(nodes.size()));
     ++generation;
+    live = 0;
   }
 };
 
@@ -62,17 +64,24 @@ bool TextureAtlas::NextPage(std::int64_t frame, int keep) {
     current_ = static_cast<int>(pages_.size()) - 1;
     return true;
   }
-  // Empty the page drawn from longest ago, unless this frame draws from every page.
-  int oldest = -1;
+  // Empty the page that holds the fewest pictures still wanted (those drawn since have left
+  // copies behind on it), the one drawn from longest ago among equals; never one this frame
+  // draws from. A picture drawn only now and then (a kind of ring that comes round every
+  // few seconds) so stays where it is while pages of left-behind copies are emptied.
+  int chosen = -1;
   for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-    if (i == current_ || i == keep) continue;
-    if (oldest < 0 || pages_[static_cast<std::size_t>(i)]->lastUsed < pages_[static_cast<std::size_t>(oldest)]->lastUsed) {
-      oldest = i;
+    const Page& page = *pages_[static_cast<std::size_t>(i)];
+    if (i == current_ || i == keep || page.lastUsed >= frame) continue;
+    if (chosen < 0) {
+      chosen = i;
+      continue;
     }
+    const Page& best = *pages_[static_cast<std::size_t>(chosen)];
+    if (page.live < best.live || (page.live == best.live && page.lastUsed < best.lastUsed)) chosen = i;
   }
-  if (oldest < 0 || pages_[static_cast<std::size_t>(oldest)]->lastUsed >= frame) return false;
-  pages_[static_cast<std::size_t>(oldest)]->Empty(pageSide_);
-  current_ = oldest;
+  if (chosen < 0) return false;
+  pages_[static_cast<std::size_t>(chosen)]->Empty(pageSide_);
+  current_ = chosen;
   return true;
 }
 
@@ -85,6 +94,7 @@ std::optional<TexturePart> TextureAtlas::Reserve(int w, int h, std::int64_t fram
       rect.w = w + 2 * kPad;
       rect.h = h + 2 * kPad;
       if (stbrp_pack_rects(&page.packer, &rect, 1) != 0 && rect.was_packed) {
+        page.live += static_cast<std::int64_t>(rect.w) * rect.h;
         return TexturePart{.texture = page.texture, .x = rect.x + kPad, .y = rect.y + kPad, .w = w, .h = h,
                            .textureWidth = pageSide_, .textureHeight = pageSide_, .page = current_,
                            .generation = page.generation};
@@ -133,7 +143,11 @@ std::optional<TexturePart> TextureAtlas::Move(const TexturePart& part, std::int6
   const bool copied = SDL_RenderCopy(renderer_, part.texture, &from, &to) == 0;
   SDL_SetRenderTarget(renderer_, target);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-  if (!copied) return std::nullopt;
+  if (!copied) {
+    Release(*moved);
+    return std::nullopt;
+  }
+  Release(part);
   moved->opaque = part.opaque;
   return moved;
 }
@@ -152,6 +166,11 @@ bool TextureAtlas::Holds(const TexturePart& part) const {
   if (part.page < 0) return part.texture != nullptr;
   const auto page = static_cast<std::size_t>(part.page);
   return page < pages_.size() && pages_[page]->generation == part.generation;
+}
+
+void TextureAtlas::Release(const TexturePart& part) {
+  if (part.page < 0 || !Holds(part)) return;
+  pages_[static_cast<std::size_t>(part.page)]->live -= static_cast<std::int64_t>(part.w + 2 * kPad) * (part.h + 2 * kPad);
 }
 
 void TextureAtlas::Touch(const TexturePart& part, std::int64_t frame) {

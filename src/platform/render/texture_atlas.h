@@ -27,10 +27,11 @@ struct TexturePart {
 /// Pictures packed into a few large square textures (pages, power-of-two sides), so a frame
 /// draws from a handful of textures. Each picture gets a transparent pixel around it, so
 /// filtering at its edge never reaches its neighbours. New pictures go on the current page;
-/// when it is full, the next page is made (up to a number) or the page drawn from longest
-/// ago is emptied, and becomes the current one. A picture still in use on another page is
-/// copied onto the current one (Move), so the pictures of a frame gather on one page while
-/// the pages they leave fill with pictures no longer drawn, to be emptied in their turn.
+/// when it is full, the next page is made (up to a number) or another is emptied and becomes
+/// the current one: the page with the fewest pictures still wanted on it, the one drawn from
+/// longest ago among equals. A picture still in use on another page is copied onto the
+/// current one (Move), so the pictures of a frame gather on one page while the pages they
+/// leave keep copies no longer wanted, which are emptied first.
 class TextureAtlas {
  public:
   TextureAtlas(SDL_Renderer* renderer, int pageSide, int maxPages);
@@ -49,6 +50,9 @@ class TextureAtlas {
   /// Uploads `raster` over the picture at `part`, which it must match in size; false when it
   /// does not or the part is gone. A text that changes keeps its place so.
   bool Update(const TexturePart& part, SDL_Surface* raster);
+  /// The picture at `part` is no longer wanted there (it was moved, or replaced): its page
+  /// counts the room as free when a page is chosen to be emptied.
+  void Release(const TexturePart& part);
   /// The part is still where it was placed.
   bool Holds(const TexturePart& part) const;
   /// Notes that the part's page is drawn from in `frame`.

@@ -93,6 +93,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Release(Entry& entry) {
   if (entry.part.page < 0 && entry.part.texture != nullptr) SDL_DestroyTexture(entry.part.texture);
+  atlas_.Release(entry.part);
   entry.part = {};
 }
 
