@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/time/clock.h"

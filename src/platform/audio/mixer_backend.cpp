@@ -27,6 +27,8 @@ constexpr int kFrameBytes = AudioClip::kChannels * sizeof(std::int16_t);
 // a sliver of a 60 Hz frame, and every loop ready a second or two after the start.
 constexpr double kMakeBudgetSeconds = 0.004;
 constexpr int kMakePiece = 2048;
+// Clip ids the chunk list has room for from the start (several times the game's clips).
+constexpr std::size_t kChunksReserve = 256;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(Clamp(volume, 0, 1) * MIX_MAX_VOLUME)); }
 
@@ -74,6 +76,8 @@ void MakeAhead(std::vector<const AudioClip*> clips, const std::atomic<bool>& sto
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
   std::unique_ptr<MixerBackend> backend(new MixerBackend());
+  // A clip's first sounding in play takes a chunk, not a longer list as well.
+  backend->chunks_.reserve(kChunksReserve);
   try {
     backend->worker_ = std::thread(MakeAhead, AudioClips::All(), std::cref(backend->stopWorker_));
   } catch (const std::system_error&) {
@@ -302,12 +306,14 @@ const AudioClip* MixerBackend::NextClipToMake() {
 
 void MixerBackend::Update() {
   if (worker_.joinable() || std::exchange(firstFrame_, false)) return;
-  OpenDevice();
+  const bool open = OpenDevice();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 until =
       SDL_GetPerformanceCounter() + static_cast<Uint64>(kMakeBudgetSeconds * static_cast<double>(frequency));
   while (const AudioClip* clip = NextClipToMake()) {
     clip->MakeSome(kMakePiece);
+    // An effect made is handed to the mixer at once, so its first sounding in play takes nothing.
+    if (open && clip->IsMade() && !clip->IsStreamed()) ChunkFor(*clip);
     if (SDL_GetPerformanceCounter() >= until) break;
   }
 }

@@ -57,11 +57,26 @@ class FontShelf {
     return fonts_[key] = font;
   }
 
-  /// The glyph of `codePoint` in `font` (opened by Get with `weight` and `size`).
+  /// The glyph of `codePoint` in `font` (opened by Get with `weight` and `size`). A number
+  /// that changes in play (a score, a count-down) shows digits it has not shown before: the
+  /// first digit asked of a font and size rasterises all ten, so later numbers find theirs.
   const Glyph& GlyphOf(TTF_Font* font, FontWeight weight, int size, char32_t codePoint) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(weight) << 56) | (static_cast<std::uint64_t>(size) << 32) |
-                              static_cast<std::uint64_t>(codePoint);
+    const std::uint64_t key = Key(weight, size, codePoint);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (codePoint < U'0' || codePoint > U'9') return Make(font, key, codePoint);
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+      if (glyphs_.find(Key(weight, size, digit)) == glyphs_.end()) Make(font, Key(weight, size, digit), digit);
+    }
+    return glyphs_.find(key)->second;
+  }
+
+ private:
+  static std::uint64_t Key(FontWeight weight, int size, char32_t codePoint) {
+    return (static_cast<std::uint64_t>(weight) << 56) | (static_cast<std::uint64_t>(size) << 32) |
+           static_cast<std::uint64_t>(codePoint);
+  }
+
+  const Glyph& Make(TTF_Font* font, std::uint64_t key, char32_t codePoint) {
     // Placed as SDL_ttf places a one-glyph line: the raster starts at the ink's left edge or
     // at the pen, whichever is further left, and at the ink's top or the line's.
     Glyph glyph;
@@ -74,7 +89,6 @@ class FontShelf {
     return glyphs_[key] = glyph;
   }
 
- private:
   // The font from the assets' fonts/ (an installed game, a phone's package), else from the
   // system's font directory (a developer's build).
   static TTF_Font* Open(const char* file, int size) {
