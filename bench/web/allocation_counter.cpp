@@ -71,10 +71,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int plumora_play_state() {
   if (panel != nullptr && panel->ActiveInHierarchy()) return 3;
   return manager->gameOver || manager->gamePaused || plumora::Time::TimeScale() == 0 ? 2 : 1;
 }
-/// Pictures rasterised so far (a picture, or a size of it, shown for the first time).
+/// Pictures made so far: sprites rasterised (a picture, or a size of it, shown for the first
+/// time) and texts given a new place (a new text, or one grown past its raster).
 extern "C" EMSCRIPTEN_KEEPALIVE int plumora_pictures_made() {
   const plumora::Renderer* renderer = plumora::Renderer::Active();
-  return renderer == nullptr ? 0 : renderer->Textures().SpriteRasterCount();
+  if (renderer == nullptr) return 0;
+  return renderer->Textures().SpriteRasterCount() + renderer->Textures().TextPlacementCount();
 }
 /// A number that changes when a new run's scene is loaded (the run's manager's handle).
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_run_id() {

@@ -263,6 +263,7 @@ TexturePart TextureCache::ForText(const CachedText& text) {
   if (!Holds(entry) || !atlas_.Update(entry.part, raster)) {
     Release(entry);
     entry.part = Store(raster);
+    ++textPlacements_;
   }
   atlas_.Touch(entry.part, frame_);
   return entry.part.texture != nullptr ? textPart(entry.part) : TexturePart{};

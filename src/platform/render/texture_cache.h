@@ -66,6 +66,8 @@ class TextureCache {
   int SpriteRasterCount() const { return spriteRasters_; }
   /// Text uploads so far.
   int TextUploadCount() const { return textUploads_; }
+  /// Text uploads that took a new place (a new text, or one that outgrew its raster) so far.
+  int TextPlacementCount() const { return textPlacements_; }
   /// Pictures held now.
   int Size() const { return static_cast<int>(entries_.size()); }
   /// Atlas pages made so far.
@@ -122,6 +124,7 @@ class TextureCache {
   std::int64_t lastEngineFrame_ = -2;      // the engine's frame drawn last
   int spriteRasters_ = 0;
   int textUploads_ = 0;
+  int textPlacements_ = 0;
 };
 
 }  // namespace plumora
