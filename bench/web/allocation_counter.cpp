@@ -72,11 +72,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int plumora_play_state() {
   return manager->gameOver || manager->gamePaused || plumora::Time::TimeScale() == 0 ? 2 : 1;
 }
 /// Pictures made so far: sprites rasterised (a picture, or a size of it, shown for the first
-/// time) and texts given a new place (a new text, or one grown past its raster).
+/// time), texts given a new place (a new text, or one grown past its raster) and atlas pages
+/// made (the pictures' store growing to a new page).
 extern "C" EMSCRIPTEN_KEEPALIVE int plumora_pictures_made() {
   const plumora::Renderer* renderer = plumora::Renderer::Active();
   if (renderer == nullptr) return 0;
-  return renderer->Textures().SpriteRasterCount() + renderer->Textures().TextPlacementCount();
+  const plumora::TextureCache& textures = renderer->Textures();
+  return textures.SpriteRasterCount() + textures.TextPlacementCount() + textures.AtlasPages();
 }
 /// A number that changes when a new run's scene is loaded (the run's manager's handle).
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_run_id() {

@@ -98,11 +98,11 @@ try {
     console.log(`allocations per frame, ${what}, ${frames} frames after ${warm}: ${describe(perFrame)}`);
     // A new run's scene: the frame it loads in and the next `settle` frames (its first pictures
     // drawn); a stopped run: the revive offer and the game-over panel; of the rest, steady
-    // play, the frames that show a picture, a size of one or a text (or a longer one) for the
-    // first time apart.
+    // play, the frames that make a picture (a picture or a size of it shown first, a new or
+    // longer text, a new atlas page) apart.
     const settle = 60;
     let runStart = -Infinity;
-    const kinds = { 'steady play': [], 'play showing a picture, a size or a text first': [],
+    const kinds = { 'steady play': [], 'play making a picture (a first sight, a text, an atlas page)': [],
                     'stopped run (revive offer, game-over panel)': [], [`new run's scene (load and ${settle} frames)`]: [] };
     const names = Object.keys(kinds);
     perFrame.forEach((f, i) => {
