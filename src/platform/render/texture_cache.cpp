@@ -24,7 +24,8 @@ constexpr float kMaxExactSide = 4096;
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::int64_t kSweepEvery = 60;
 // Atlas pages, made as they fill: a long session's pictures want about 6.5 pages of
-// 1024 x 1024, so 8 keep them all and nothing is rasterised twice in play (4 MiB a page).
+// 1024 x 1024, so 8 keep them all beside the copies that gather a frame's pictures on one
+// page (4 MiB a page).
 constexpr int kAtlasPages = 8;
 constexpr std::uint64_t kTextKey = 1ull << 63;  // sprite ids stay below 2^31
 // Exact sizes that can be waiting at once (past it a size is simply rasterised), and the
