@@ -4,13 +4,15 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
-#include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/texture_cache.h"
 #include "platform/time/clock.h"
+#include "platform/ui/widget_finder.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -63,13 +65,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_allocations() { return allocati
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_sdl_allocations() { return kSdlCounted ? sdlAllocations : 0; }
 
 /// What the last frame was: 0 no run (another scene), 1 a run in play, 2 a run stopped (the
-/// revive offer, the pause menu: play stands still at time scale 0), 3 the game-over panel.
+/// revive offer, the game-over panel, the pause menu: play stands still at time scale 0).
 extern "C" EMSCRIPTEN_KEEPALIVE int plumora_play_state() {
   const plumora::GameManager* manager = plumora::GameManager::instance.Get();
   if (manager == nullptr) return 0;
-  const plumora::GameObject* panel = manager->gameOverPanel.Get();
-  if (panel != nullptr && panel->ActiveInHierarchy()) return 3;
   return manager->gameOver || manager->gamePaused || plumora::Time::TimeScale() == 0 ? 2 : 1;
+}
+/// Where the visible "ReplayGame" button (the game-over panel's) is, as a scripted tap
+/// presses it: (x << 16) | y in the 1080 x 1920 reference, origin top-left; 0 while none
+/// shows. Asked between frames by the bench, whose looking is not a frame's: what it
+/// allocates is left out of the counts.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned plumora_replay_point() {
+  const unsigned ours = allocations, sdl = sdlAllocations;
+  static plumora::WidgetFinder finder;
+  finder.Refresh();
+  unsigned point = 0;
+  if (const plumora::VisibleWidget* replay = finder.Find("ReplayGame").first) {
+    const plumora::ReferencePoint at = plumora::Screen::ToReference(replay->screenRect.Center());
+    point = (static_cast<unsigned>(std::lround(at.x)) << 16) | static_cast<unsigned>(std::lround(at.y));
+  }
+  allocations = ours;
+  sdlAllocations = sdl;
+  return point;
 }
 /// Pictures made so far: sprites rasterised (a picture, or a size of it, shown for the first
 /// time), texts given a new place (a new text, or one grown past its raster) and atlas pages

@@ -44,7 +44,6 @@ try {
   // after 40 s of play, when most pictures and sounds of a run have been made once), run after
   // run as the desktop's bench counts them (the game-over panel's Replay tapped), and the
   // menu at rest, each after a warm-up, counted over animation frames (a game frame each).
-  const replay = { x: 720, y: 1230 };  // the game-over panel's ReplayGame, in the 1080 x 1920 reference
   for (const [what, query, warm, frames] of [['run with autopilot', '?scene=Game&autopilot&seed=1', 900, 1200],
                                               ['run with autopilot, later', '?scene=Game&autopilot&seed=1', 2400, 1200],
                                               ['menu at rest', '?seed=1', 300, 600]]) {
@@ -72,14 +71,14 @@ try {
     // A run that ends is replayed once its game-over panel has counted up its score.
     let overSince = null;
     for (;;) {
-      const now = await page.evaluate(() => ({ state: Module._plumora_play_state(), counted: plumoraCount.frames.length }));
+      const now = await page.evaluate(() => ({ replay: Module._plumora_replay_point(), counted: plumoraCount.frames.length }));
       if (now.counted >= frames) break;
-      if (now.state !== 3) {
+      if (now.replay === 0) {
         overSince = null;
       } else if (overSince === null) {
         overSince = Date.now();
       } else if (Date.now() - overSince > 2500) {
-        await tapAt(page, replay);
+        await tapAt(page, { x: now.replay >>> 16, y: now.replay & 0xffff });
         overSince = null;
       }
       await sleep(250);
@@ -102,17 +101,17 @@ try {
     // longer text, a new atlas page) apart.
     const settle = 60;
     let runStart = -Infinity;
-    const kinds = { 'steady play': [], 'play making a picture (a first sight, a text, an atlas page)': [],
-                    'stopped run (revive offer, game-over panel)': [], [`new run's scene (load and ${settle} frames)`]: [] };
-    const names = Object.keys(kinds);
+    const steady = 'steady play', making = 'play making a picture (a first sight, a text, an atlas page)';
+    const stopped = 'stopped run (revive offer, game-over panel)', newRun = `new run's scene (load and ${settle} frames)`;
+    const kinds = { [steady]: [], [making]: [], [stopped]: [], [newRun]: [] };
     perFrame.forEach((f, i) => {
       if (i > 0 && f.run !== perFrame[i - 1].run) runStart = i - 1;  // counted after the frame that loaded it
-      if (f.state >= 2) kinds[names[2]].push(f);
-      else if (i - runStart <= settle + 1) kinds[names[3]].push(f);
-      else if (f.made > 0) kinds[names[1]].push(f);
-      else kinds[names[0]].push(f);
+      if (f.state === 2) kinds[stopped].push(f);
+      else if (i - runStart <= settle + 1) kinds[newRun].push(f);
+      else if (f.made > 0) kinds[making].push(f);
+      else kinds[steady].push(f);
     });
-    for (const name of names) if (kinds[name].length) console.log(`  ${name}: ${describe(kinds[name])}`);
+    for (const name of Object.keys(kinds)) if (kinds[name].length) console.log(`  ${name}: ${describe(kinds[name])}`);
     // Where the game and SDL allocated: runs of frames in a row, as [first frame, frames, game, SDL].
     const bursts = [];
     perFrame.forEach((f, i) => {

@@ -24,9 +24,10 @@ class LoopPlayer;
 /// callback, and mixed under the channels as a channel of their own would be. Effects are
 /// handed to the mixer as they are, at the device's format (a device that wants another
 /// gets a converted copy); a worker makes the clips ahead of their first use where the
-/// system can run one, and without it each effect is made when first played and the music
-/// loops' starts a slice a frame. The game never waits for a music loop's start: a loop
-/// started before its start is made stays silent until it is, then begins at its start.
+/// system can run one, and without it the frames make them a slice at a time, the music
+/// loops' starts first (an effect played before its turn is made then). The game never
+/// waits for a music loop's start: a loop started before its start is made stays silent
+/// until it is, then begins at its start.
 class MixerBackend : public AudioBackend {
  public:
   /// Channels kept for sources: the music, the ship's engine and room to spare.
@@ -52,7 +53,8 @@ class MixerBackend : public AudioBackend {
   /// The device's vibrator or a controller's rumble; without one, the request is dropped.
   void Vibrate() override;
   /// Without a worker, from the second frame on (so the first is not held up): opens the
-  /// device, then makes a slice of the music loops' starts, the one waiting to play first.
+  /// device, then makes a slice of the clips, a waiting music loop's start first, and hands
+  /// each effect made to the mixer.
   void Update() override;
 
  private:

@@ -65,7 +65,8 @@ class FontShelf {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     if (codePoint < U'0' || codePoint > U'9') return Make(font, key, codePoint);
     for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
-      if (glyphs_.find(Key(weight, size, digit)) == glyphs_.end()) Make(font, Key(weight, size, digit), digit);
+      const std::uint64_t digitKey = Key(weight, size, digit);
+      if (glyphs_.find(digitKey) == glyphs_.end()) Make(font, digitKey, digit);
     }
     return glyphs_.find(key)->second;
   }

@@ -98,6 +98,10 @@ void TextureCache::Release(Entry& entry) {
   entry.part = {};
 }
 
+bool TextureCache::FirstSight(const Sprite& sprite) const {
+  return sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
+}
+
 bool TextureCache::Holds(const Entry& entry) const {
   return entry.part.texture != nullptr && atlas_.Holds(entry.part);
 }
@@ -136,8 +140,7 @@ TexturePart TextureCache::Raster(const Sprite& sprite, std::uint64_t key, int w,
   entry.lastUsed = frame_;
   if (Holds(entry)) return Use(entry);
   if (entry.version != 0 && entry.part.texture == nullptr) return {};  // failed before: not every frame again
-  const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
-  if (banding_ && !picture_ && firstSight && w * h >= kBandedPixels) {
+  if (banding_ && !picture_ && FirstSight(sprite) && w * h >= kBandedPixels) {
     const bool underWay = std::any_of(bands_.begin(), bands_.end(), [key](const Banding& b) { return b.key == key; });
     if (underWay) return {};
     if (std::unique_ptr<BandedRaster> bands = BandedRaster::Start(sprite, w, h, kBandPixels)) {
@@ -218,8 +221,7 @@ TexturePart TextureCache::ForSprite(const Sprite& sprite, Vec2 size, bool exact)
     const bool again = waited != waiting_.end() && waited->since < frame_;
     // A picture seen for the first time has no raster to draw from meanwhile: waiting would
     // only rasterise it twice.
-    const bool firstSight = sprite.Id() >= rastered_.size() || rastered_[sprite.Id()] == 0;
-    if ((held != entries_.end() && held->second.version != 0) || fresh_ || again || firstSight ||
+    if ((held != entries_.end() && held->second.version != 0) || fresh_ || again || FirstSight(sprite) ||
         waiting_.size() == waiting_.capacity()) {
       if (waited != waiting_.end()) waiting_.erase(waited);
       return Raster(sprite, key, plan->w, plan->h);

@@ -80,6 +80,8 @@ class TextureCache {
     std::int64_t lastUsed = 0;
   };
 
+  /// The sprite has not been rasterised at any size yet.
+  bool FirstSight(const Sprite& sprite) const;
   /// The entry holds a picture that is still where it was put.
   bool Holds(const Entry& entry) const;
   /// The held picture of `entry` for this frame, moved onto the atlas's current page when
